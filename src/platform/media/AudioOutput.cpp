@@ -1,0 +1,32 @@
+#include "platform/media/AudioOutput.hpp"
+
+#include <algorithm>
+#include <mutex>
+
+namespace platform {
+
+namespace {
+std::mutex& sourceMutex() {
+    static std::mutex m;
+    return m;
+}
+AudioOutput::PullFn& source() {
+    static AudioOutput::PullFn fn;
+    return fn;
+}
+}  // namespace
+
+void AudioOutput::setSource(PullFn fn) {
+    std::lock_guard lock(sourceMutex());
+    source() = std::move(fn);
+}
+
+void AudioOutput::pull(float* out, int frames) {
+    std::lock_guard lock(sourceMutex());
+    if (source())
+        source()(out, frames);
+    else
+        std::fill(out, out + static_cast<size_t>(frames) * CHANNELS, 0.0f);
+}
+
+}  // namespace platform
