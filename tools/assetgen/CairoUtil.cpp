@@ -1,0 +1,52 @@
+#include "assetgen/CairoUtil.hpp"
+
+#include <cmath>
+#include <numbers>
+#include <stdexcept>
+
+namespace assetgen {
+
+SurfacePtr CairoUtil::surface(int width, int height) {
+    SurfacePtr s(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height));
+    if (cairo_surface_status(s.get()) != CAIRO_STATUS_SUCCESS) {
+        throw std::runtime_error("cannot make a " + std::to_string(width) + "x" + std::to_string(height) +
+                                 " drawing surface");
+    }
+    return s;
+}
+
+LayoutPtr CairoUtil::layout(cairo_t* cr, const std::string& text, const std::string& family, double pixels,
+                            bool bold) {
+    LayoutPtr layout(pango_cairo_create_layout(cr));
+    FontPtr font(pango_font_description_new());
+    pango_font_description_set_family(font.get(), family.c_str());
+    pango_font_description_set_absolute_size(font.get(), pixels * PANGO_SCALE);
+    pango_font_description_set_weight(font.get(), bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
+    pango_layout_set_font_description(layout.get(), font.get());
+    pango_layout_set_text(layout.get(), text.c_str(), -1);
+    return layout;
+}
+
+void CairoUtil::setColour(cairo_t* cr, std::uint32_t rgb, double alpha) {
+    cairo_set_source_rgba(cr, ((rgb >> 16) & 0xFF) / 255.0, ((rgb >> 8) & 0xFF) / 255.0, (rgb & 0xFF) / 255.0,
+                          alpha);
+}
+
+std::uint32_t CairoUtil::darker(std::uint32_t rgb, double factor) {
+    auto channel = [&](int shift) {
+        return static_cast<std::uint32_t>(std::lround(((rgb >> shift) & 0xFF) * factor)) << shift;
+    };
+    return channel(16) | channel(8) | channel(0);
+}
+
+void CairoUtil::roundedRect(cairo_t* cr, double x, double y, double w, double h, double r) {
+    const double pi = std::numbers::pi;
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, x + w - r, y + r, r, -pi / 2, 0);
+    cairo_arc(cr, x + w - r, y + h - r, r, 0, pi / 2);
+    cairo_arc(cr, x + r, y + h - r, r, pi / 2, pi);
+    cairo_arc(cr, x + r, y + r, r, pi, 3 * pi / 2);
+    cairo_close_path(cr);
+}
+
+}  // namespace assetgen

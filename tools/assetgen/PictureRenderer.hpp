@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+namespace assetgen {
+
+// Word and letter pictures: square PNGs on a transparent background.
+class PictureRenderer {
+public:
+    // The emoji glyph fitted into the square; throws when the emoji font has no single glyph for it.
+    static void emoji(const std::string& glyph, int size, const std::filesystem::path& png);
+    // The drawn fallback: a rounded card in the word's colour with its first letter and the word.
+    static void card(const std::string& word, int size, const std::filesystem::path& png);
+    // A capital or small letter in the reading font, in the letter's colour with a darker outline.
+    static void letter(char glyph, int size, const std::filesystem::path& png);
+
+    static std::uint32_t letterColour(char glyph);
+    static std::uint32_t cardColour(const std::string& word);
+
+    static constexpr const char* kEmojiFont = "Noto Color Emoji";
+    static constexpr const char* kTextFont = "Andika";
+};
+
+}  // namespace assetgen

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "assetgen/SpeechRenderer.hpp"
+#include "assetgen/TimedScript.hpp"
+
+namespace assetgen {
+
+struct PlacedItem {
+    int startMs = 0;
+    int endMs = 0;
+};
+
+struct RenderedScript {
+    Pcm audio;
+    std::vector<PlacedItem> items;
+};
+
+// Lays a timed script out: each item begins exactly at its start and, when it would run into the next
+// item (or past its own end), is said faster until it fits. An item that cannot fit even at the fastest
+// pace is a table fault on the item's line.
+class ScriptRenderer {
+public:
+    static RenderedScript render(const TimedScript& script, const SpeechRenderer& speech);
+
+    static constexpr int kGapMs = 30;        // silence kept before the next item
+    static constexpr double kFastest = 0.6;  // the fastest pace, as a fraction of normal length
+    static constexpr int kTailMs = 300;
+};
+
+}  // namespace assetgen

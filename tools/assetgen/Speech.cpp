@@ -1,0 +1,86 @@
+#include "assetgen/Speech.hpp"
+
+extern "C" {
+#include <flite/flite.h>
+cst_voice* register_cmu_us_slt(const char* voxdir);
+#include <libavutil/channel_layout.h>
+#include <libavutil/opt.h>
+#include <libswresample/swresample.h>
+}
+
+#include <cstdlib>
+#include <memory>
+#include <stdexcept>
+
+namespace assetgen {
+
+namespace {
+
+Pcm resample(const short* samples, int count, int rate) {
+    SwrContext* raw = nullptr;
+    AVChannelLayout mono = AV_CHANNEL_LAYOUT_MONO;
+    if (swr_alloc_set_opts2(&raw, &mono, AV_SAMPLE_FMT_FLT, Pcm::kRate, &mono, AV_SAMPLE_FMT_S16, rate, 0,
+                            nullptr) < 0 ||
+        raw == nullptr) {
+        throw std::runtime_error("speech: cannot set up the resampler");
+    }
+    std::unique_ptr<SwrContext, void (*)(SwrContext*)> swr(raw, [](SwrContext* s) { swr_free(&s); });
+    av_opt_set_int(swr.get(), "filter_size", 32, 0);
+    if (swr_init(swr.get()) < 0) {
+        throw std::runtime_error("speech: cannot start the resampler");
+    }
+    const int capacity = swr_get_out_samples(swr.get(), count) + 64;
+    Pcm out(static_cast<std::size_t>(capacity));
+    auto* outData = reinterpret_cast<uint8_t*>(out.samples.data());
+    const auto* inData = reinterpret_cast<const uint8_t*>(samples);
+    int produced = swr_convert(swr.get(), &outData, capacity, &inData, count);
+    if (produced < 0) {
+        throw std::runtime_error("speech: resampling failed");
+    }
+    uint8_t* tail = outData + static_cast<std::size_t>(produced) * sizeof(float);
+    const int flushed = swr_convert(swr.get(), &tail, capacity - produced, nullptr, 0);
+    produced += flushed > 0 ? flushed : 0;
+    out.samples.resize(static_cast<std::size_t>(produced));
+    return out;
+}
+
+}  // namespace
+
+Speech& Speech::instance() {
+    static Speech speech;
+    return speech;
+}
+
+Speech::Speech() {
+    flite_init();
+    _voice = register_cmu_us_slt(nullptr);
+    if (_voice == nullptr) {
+        throw std::runtime_error("speech: the voice cannot be loaded");
+    }
+}
+
+Pcm Speech::text(const std::string& text, double stretch, double f0Shift) {
+    return synth(text, false, stretch, f0Shift);
+}
+
+Pcm Speech::phones(const std::string& phones, double stretch, double f0Shift) {
+    return synth("pau " + phones + " pau", true, stretch, f0Shift);
+}
+
+Pcm Speech::synth(const std::string& input, bool phones, double stretch, double f0Shift) {
+    std::lock_guard lock(_mutex);
+    std::srand(1);
+    std::unique_ptr<cst_utterance, void (*)(cst_utterance*)> utt(new_utterance(), delete_utterance);
+    utt_set_input_text(utt.get(), input.c_str());
+    utt_init(utt.get(), _voice);
+    feat_set_float(utt->features, "duration_stretch", static_cast<float>(stretch));
+    feat_set_float(utt->features, "f0_shift", static_cast<float>(f0Shift));
+    cst_utterance* done = phones ? utt_synth_phones(utt.get()) : utt_synth(utt.get());
+    const cst_wave* wave = done == nullptr ? nullptr : utt_wave(done);
+    if (wave == nullptr || wave->num_samples <= 0) {
+        throw std::runtime_error("speech: the voice produced nothing for '" + input + "'");
+    }
+    return resample(wave->samples, wave->num_samples, wave->sample_rate);
+}
+
+}  // namespace assetgen

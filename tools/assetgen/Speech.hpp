@@ -1,0 +1,31 @@
+#pragma once
+
+#include "assetgen/Pcm.hpp"
+
+#include <mutex>
+#include <string>
+
+struct cst_voice_struct;
+
+namespace assetgen {
+
+// The one voice of the course. flite shares state between calls (its noise source among it), so
+// every synthesis runs under one lock and reseeds that source: the same input always gives the
+// same samples.
+class Speech {
+public:
+    static Speech& instance();
+
+    // stretch > 1 speaks slower; f0Shift > 1 raises the pitch.
+    Pcm text(const std::string& text, double stretch, double f0Shift);
+    Pcm phones(const std::string& phones, double stretch, double f0Shift);
+
+private:
+    Speech();
+    Pcm synth(const std::string& input, bool phones, double stretch, double f0Shift);
+
+    std::mutex _mutex;
+    cst_voice_struct* _voice = nullptr;  // owned by flite for the life of the process
+};
+
+}  // namespace assetgen

@@ -1,0 +1,70 @@
+#include "assetgen/SpeechRenderer.hpp"
+
+#include "assetgen/Speech.hpp"
+
+#include <stdexcept>
+
+namespace assetgen {
+
+namespace {
+// Below this fraction of a piece's peak counts as the silence round it.
+constexpr float kTrimFraction = 0.02f;
+
+void trimPiece(Pcm& pcm) {
+    pcm.trim(pcm.peak() * kTrimFraction);
+    pcm.fadeIn(0.003);
+    pcm.fadeOut(0.015);
+}
+}  // namespace
+
+Pcm SpeechRenderer::raw(const std::vector<SpokenSegment>& segments, double pace, int depth) const {
+    if (depth > 16) {
+        throw std::runtime_error("speech: references nest too deeply");
+    }
+    const VoiceSettings& v = _catalog.voice;
+    Pcm out;
+    bool first = true;
+    for (const auto& s : segments) {
+        Pcm piece;
+        switch (s.kind) {
+            case SpokenSegment::Kind::Text:
+                piece = Speech::instance().text(s.value, v.stretch * pace, v.f0Shift);
+                break;
+            case SpokenSegment::Kind::Phones:
+                piece = Speech::instance().phones(s.value, v.phoneStretch * pace, v.f0Shift);
+                break;
+            case SpokenSegment::Kind::Ref: {
+                const Utterance& u = _catalog.utterances.at(s.value);
+                piece = raw(u.segments, pace * u.pace, depth + 1);
+                break;
+            }
+        }
+        trimPiece(piece);
+        if (piece.samples.empty()) {
+            throw std::runtime_error("speech: '" + s.value + "' came out silent");
+        }
+        // Each piece at the same loudness, so a quiet letter sound is not lost beside a word.
+        piece.normalise(v.loudnessDb, v.peakDb);
+        if (!first) {
+            out.padBack(v.pauseMs / 1000.0 * pace);
+        }
+        out.append(piece);
+        first = false;
+    }
+    return out;
+}
+
+Pcm SpeechRenderer::item(const std::vector<SpokenSegment>& segments, double pace) const {
+    Pcm out = raw(segments, pace, 0);
+    out.normalise(_catalog.voice.loudnessDb, _catalog.voice.peakDb);
+    return out;
+}
+
+Pcm SpeechRenderer::recording(const std::vector<SpokenSegment>& segments) const {
+    Pcm out = item(segments, 1.0);
+    out.padFront(kLeadSeconds);
+    out.padBack(kTailSeconds);
+    return out;
+}
+
+}  // namespace assetgen

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "assetgen/Catalog.hpp"
+#include "assetgen/Pcm.hpp"
+
+namespace assetgen {
+
+// Turns what the tables say into audio with the course's voice settings.
+class SpeechRenderer {
+public:
+    explicit SpeechRenderer(const Catalog& catalog) : _catalog(catalog) {}
+
+    // A finished recording: trimmed, loudness-normalised, with a short lead-in and tail.
+    Pcm recording(const std::vector<SpokenSegment>& segments) const;
+    // Trimmed and normalised with nothing around it, for placing at an exact time. pace < 1 speaks faster.
+    Pcm item(const std::vector<SpokenSegment>& segments, double pace) const;
+
+    static constexpr double kLeadSeconds = 0.04;
+    static constexpr double kTailSeconds = 0.08;
+
+private:
+    Pcm raw(const std::vector<SpokenSegment>& segments, double pace, int depth) const;
+
+    const Catalog& _catalog;
+};
+
+}  // namespace assetgen

@@ -1,0 +1,92 @@
+#include "assetgen/TimedScript.hpp"
+
+#include <algorithm>
+
+namespace assetgen {
+
+namespace {
+
+bool digits(const std::string& s) {
+    return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+ScriptItem parseItem(const TableLine& line) {
+    const auto [times, spoken] = LineReader::head(line.text);
+    ScriptItem item;
+    item.where = line.where;
+    const std::size_t dash = times.find('-');
+    const std::string start = times.substr(0, dash);
+    if (!digits(start) || (dash != std::string::npos && !digits(times.substr(dash + 1)))) {
+        throw TableError(
+            line.where,
+            "an item starts with its time in ms, '<start>' or '<start>-<end>', not '" + times + "'");
+    }
+    item.startMs = LineReader::integer(start, line.where, "the start time");
+    if (dash != std::string::npos) {
+        item.endMs = LineReader::integer(times.substr(dash + 1), line.where, "the end time");
+        if (*item.endMs <= item.startMs) {
+            throw TableError(line.where, "the item ends before it starts");
+        }
+    }
+    if (spoken.empty()) {
+        throw TableError(line.where, "the item says nothing");
+    }
+    item.segments = Spoken::parse(spoken, line.where);
+    return item;
+}
+
+}  // namespace
+
+std::vector<TimedScript> TimedScript::parseFile(const std::vector<TableLine>& lines) {
+    std::vector<TimedScript> scripts;
+    for (const auto& line : lines) {
+        const auto [key, rest] = LineReader::head(line.text);
+        if (key == "script") {
+            const auto w = LineReader::words(rest);
+            if (w.size() != 1) {
+                throw TableError(line.where, "write 'script <id>'");
+            }
+            scripts.push_back({w[0], 0, {}, line.where});
+            continue;
+        }
+        if (scripts.empty()) {
+            throw TableError(line.where, "a script file begins with 'script <id>'");
+        }
+        TimedScript& script = scripts.back();
+        if (key == "length") {
+            script.lengthMs = LineReader::integer(rest, line.where, "the length");
+            if (script.lengthMs <= 0) {
+                throw TableError(line.where, "the length must be positive");
+            }
+            continue;
+        }
+        ScriptItem item = parseItem(line);
+        if (!script.items.empty() && item.startMs <= script.items.back().startMs) {
+            throw TableError(line.where, "the item starts at " + std::to_string(item.startMs) +
+                                             " ms, not after the item before (" +
+                                             std::to_string(script.items.back().startMs) + " ms)");
+        }
+        script.items.push_back(std::move(item));
+    }
+    for (const auto& s : scripts) {
+        if (s.items.empty()) {
+            throw TableError(s.where, "script '" + s.id + "' has no items");
+        }
+        const auto& last = s.items.back();
+        if (s.lengthMs > 0 && s.lengthMs < last.endMs.value_or(last.startMs + 1)) {
+            throw TableError(s.where, "script '" + s.id + "' is shorter than its last item");
+        }
+    }
+    return scripts;
+}
+
+std::string TimedScript::canonical() const {
+    std::string out = "length=" + std::to_string(lengthMs);
+    for (const auto& item : items) {
+        out += ";" + std::to_string(item.startMs) + "-" + std::to_string(item.endMs.value_or(-1)) + ":" +
+               Spoken::canonical(item.segments);
+    }
+    return out;
+}
+
+}  // namespace assetgen

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "assetgen/LineReader.hpp"
+#include "assetgen/Spoken.hpp"
+
+#include <optional>
+#include <vector>
+
+namespace assetgen {
+
+struct ScriptItem {
+    int startMs = 0;
+    std::optional<int> endMs;
+    std::vector<SpokenSegment> segments;
+    SourceRef where;
+};
+
+// A recording laid out item by item: each item is spoken from its start time and must be over before
+// the next item (or its own end), with silence between.
+struct TimedScript {
+    std::string id;
+    int lengthMs = 0;  // 0: just after the last item
+    std::vector<ScriptItem> items;
+    SourceRef where;
+
+    // A script file holds one or more "script <id>" blocks.
+    static std::vector<TimedScript> parseFile(const std::vector<TableLine>& lines);
+    std::string canonical() const;
+};
+
+}  // namespace assetgen

@@ -1,0 +1,12 @@
+# Writes a digest of the generator's sources, so any change to the generator invalidates its cache.
+file(GLOB sources ${DIR}/*.cpp ${DIR}/*.hpp)
+list(SORT sources)
+set(all "")
+foreach(f ${sources})
+    file(SHA256 ${f} h)
+    string(APPEND all ${h})
+endforeach()
+string(SHA256 digest "${all}")
+string(SUBSTRING ${digest} 0 16 digest)
+file(WRITE ${OUT}.tmp "#pragma once\n#define ASSETGEN_SOURCE_DIGEST \"${digest}\"\n")
+file(COPY_FILE ${OUT}.tmp ${OUT} ONLY_IF_DIFFERENT)
