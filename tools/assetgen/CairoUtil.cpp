@@ -49,4 +49,16 @@ void CairoUtil::roundedRect(cairo_t* cr, double x, double y, double w, double h,
     cairo_close_path(cr);
 }
 
+void CairoUtil::fillWithOutline(cairo_t* cr, std::uint32_t fill, std::uint32_t outline, double outlineWidth) {
+    cairo_save(cr);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_width(cr, 2.0 * outlineWidth);
+    setColour(cr, outline);
+    cairo_stroke_preserve(cr);
+    setColour(cr, fill);
+    cairo_fill(cr);
+    cairo_restore(cr);
+}
+
 }  // namespace assetgen

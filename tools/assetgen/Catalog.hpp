@@ -15,7 +15,7 @@
 namespace assetgen {
 
 struct VoiceSettings {
-    double stretch = 1.15;      // words and phrases, a little slower than the voice's default
+    double stretch = 1.25;      // words and phrases, a little slower than the voice's default
     double phoneStretch = 1.6;  // isolated letter sounds, held long enough to hear
     double f0Shift = 1.06;      // a touch brighter
     double pauseMs = 250.0;     // between the pieces of one recording ("|")

@@ -21,10 +21,15 @@ struct Slot {
 };
 
 // Two rows, the first one letter longer when the count is odd.
+double slotSpacing(const IntroSpec& spec) {
+    const std::size_t top = (spec.letters.size() + 1) / 2;
+    return std::min(140.0, spec.width * 0.9 / static_cast<double>(top));
+}
+
 std::vector<Slot> layoutSlots(const IntroSpec& spec) {
     const std::size_t n = spec.letters.size();
     const std::size_t top = (n + 1) / 2;
-    const double spacing = std::min(140.0, spec.width * 0.9 / static_cast<double>(top));
+    const double spacing = slotSpacing(spec);
     std::vector<Slot> slots;
     for (std::size_t i = 0; i < n; ++i) {
         const bool first = i < top;
@@ -91,7 +96,9 @@ void IntroRenderer::drawFrame(const IntroSpec& spec, double t, cairo_t* cr) {
         }
         const char glyph = spec.letters[i].empty() ? '?' : spec.letters[i][0];
         const std::uint32_t colour = PictureRenderer::letterColour(glyph);
-        LayoutPtr layout = CairoUtil::layout(cr, spec.letters[i], PictureRenderer::kTextFont, 150.0, true);
+        // Sized to the slots so wide letters (W) keep clear of their neighbours.
+        LayoutPtr layout =
+            CairoUtil::layout(cr, spec.letters[i], PictureRenderer::kTextFont, slotSpacing(spec) * 0.9, true);
         PangoRectangle ink;
         pango_layout_get_pixel_extents(layout.get(), &ink, nullptr);
         cairo_save(cr);
@@ -102,12 +109,7 @@ void IntroRenderer::drawFrame(const IntroSpec& spec, double t, cairo_t* cr) {
         cairo_translate(cr, -(ink.x + ink.width / 2.0), -(ink.y + ink.height));
         cairo_move_to(cr, 0, 0);
         pango_cairo_layout_path(cr, layout.get());
-        CairoUtil::setColour(cr, colour);
-        cairo_fill_preserve(cr);
-        cairo_set_line_width(cr, 5.0);
-        cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-        CairoUtil::setColour(cr, CairoUtil::darker(colour, 0.55));
-        cairo_stroke(cr);
+        CairoUtil::fillWithOutline(cr, colour, CairoUtil::darker(colour, 0.55), 4.0);
         cairo_restore(cr);
     }
 }

@@ -21,6 +21,13 @@ void save(cairo_surface_t* surface, const std::filesystem::path& png) {
     }
 }
 
+double luminance(std::uint32_t rgb) {
+    const double r = ((rgb >> 16) & 0xFF) / 255.0;
+    const double g = ((rgb >> 8) & 0xFF) / 255.0;
+    const double b = (rgb & 0xFF) / 255.0;
+    return 0.2126 * r + 0.7152 * g + 0.0722 * b;
+}
+
 // Counts the glyphs that take room, and checks they all come from the emoji font.
 void checkEmoji(PangoLayout* layout, const std::string& glyph) {
     if (pango_layout_get_unknown_glyphs_count(layout) > 0) {
@@ -115,11 +122,7 @@ void PictureRenderer::card(const std::string& word, int size, const std::filesys
     pango_layout_get_pixel_extents(big.get(), &ink, nullptr);
     cairo_move_to(cr.get(), size / 2.0 - (ink.x + ink.width / 2.0), size * 0.40 - (ink.y + ink.height / 2.0));
     pango_cairo_layout_path(cr.get(), big.get());
-    cairo_set_source_rgb(cr.get(), 1, 1, 1);
-    cairo_fill_preserve(cr.get());
-    cairo_set_line_width(cr.get(), size * 0.012);
-    CairoUtil::setColour(cr.get(), CairoUtil::darker(colour, 0.6));
-    cairo_stroke(cr.get());
+    CairoUtil::fillWithOutline(cr.get(), 0xFFFFFF, CairoUtil::darker(colour, 0.6), size * 0.014);
 
     LayoutPtr small = CairoUtil::layout(cr.get(), word, kTextFont, size * 0.13, true);
     PangoRectangle logical;
@@ -131,7 +134,8 @@ void PictureRenderer::card(const std::string& word, int size, const std::filesys
     cairo_scale(cr.get(), shrink, shrink);
     cairo_move_to(cr.get(), -logical.width / 2.0, -logical.height / 2.0);
     pango_cairo_layout_path(cr.get(), small.get());
-    cairo_set_source_rgb(cr.get(), 1, 1, 1);
+    // White on the dark cards; on the light ones (yellow, pink) white would barely show.
+    CairoUtil::setColour(cr.get(), luminance(colour) > 0.6 ? CairoUtil::darker(colour, 0.35) : 0xFFFFFF);
     cairo_fill(cr.get());
     cairo_restore(cr.get());
     save(surface.get(), png);
@@ -141,7 +145,7 @@ void PictureRenderer::letter(char glyph, int size, const std::filesystem::path& 
     SurfacePtr surface = CairoUtil::surface(size, size);
     ContextPtr cr(cairo_create(surface.get()));
     const std::uint32_t colour = letterColour(glyph);
-    LayoutPtr layout = CairoUtil::layout(cr.get(), std::string(1, glyph), kTextFont, size * 0.62, true);
+    LayoutPtr layout = CairoUtil::layout(cr.get(), std::string(1, glyph), kTextFont, size * 0.7, true);
     // Every letter sits on the same baseline, so capitals and small letters line up side by side.
     PangoRectangle ink;
     PangoRectangle logical;
@@ -150,12 +154,8 @@ void PictureRenderer::letter(char glyph, int size, const std::filesystem::path& 
     const double y = size / 2.0 - logical.height / 2.0;
     cairo_move_to(cr.get(), x, y);
     pango_cairo_layout_path(cr.get(), layout.get());
-    CairoUtil::setColour(cr.get(), colour);
-    cairo_fill_preserve(cr.get());
-    cairo_set_line_join(cr.get(), CAIRO_LINE_JOIN_ROUND);
-    cairo_set_line_width(cr.get(), std::max(2.0, size * 0.018));
-    CairoUtil::setColour(cr.get(), CairoUtil::darker(colour, 0.55));
-    cairo_stroke(cr.get());
+    CairoUtil::fillWithOutline(cr.get(), colour, CairoUtil::darker(colour, 0.55),
+                               std::max(1.5, size * 0.018));
     save(surface.get(), png);
 }
 

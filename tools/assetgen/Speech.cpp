@@ -8,9 +8,12 @@ cst_voice* register_cmu_us_slt(const char* voxdir);
 #include <libswresample/swresample.h>
 }
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <stdexcept>
+#include <string>
+#include <utility>
 
 namespace assetgen {
 
@@ -42,6 +45,28 @@ Pcm resample(const short* samples, int count, int rate) {
     produced += flushed > 0 ? flushed : 0;
     out.samples.resize(static_cast<std::size_t>(produced));
     return out;
+}
+
+// The samples between the leading and the trailing pause, from the voice's own segment times. A level
+// threshold would cut the quiet bursts of stops ("cat" loses its k and t); the voice knows where it spoke.
+std::pair<int, int> spokenSpan(cst_utterance* utt, int rate, int count) {
+    double from = 0.0;
+    double to = static_cast<double>(count) / rate;
+    bool seenSpeech = false;
+    for (cst_item* seg = relation_head(utt_relation(utt, "Segment")); seg != nullptr; seg = item_next(seg)) {
+        const std::string name = item_feat_string(seg, "name");
+        const double segEnd = item_feat_float(seg, "end");
+        if (name != "pau") {
+            seenSpeech = true;
+            to = segEnd;
+        } else if (!seenSpeech) {
+            from = segEnd;
+        }
+    }
+    // A little margin: the segment edges are the voice's estimates.
+    const int begin = std::clamp(static_cast<int>((from - 0.02) * rate), 0, count);
+    const int end = std::clamp(static_cast<int>((to + 0.03) * rate), 0, count);
+    return seenSpeech && end > begin ? std::pair{begin, end} : std::pair{0, count};
 }
 
 }  // namespace
@@ -80,7 +105,8 @@ Pcm Speech::synth(const std::string& input, bool phones, double stretch, double 
     if (wave == nullptr || wave->num_samples <= 0) {
         throw std::runtime_error("speech: the voice produced nothing for '" + input + "'");
     }
-    return resample(wave->samples, wave->num_samples, wave->sample_rate);
+    const auto [begin, end] = spokenSpan(done, wave->sample_rate, wave->num_samples);
+    return resample(wave->samples + begin, end - begin, wave->sample_rate);
 }
 
 }  // namespace assetgen

@@ -7,8 +7,9 @@
 namespace assetgen {
 
 namespace {
-// Below this fraction of a piece's peak counts as the silence round it.
-constexpr float kTrimFraction = 0.02f;
+// The voice has already cut its pauses off; this only takes the near-silent edges of closures
+// (-50 dB under the peak; the voice's own noise floor is about -55 dB).
+constexpr float kTrimFraction = 0.003f;
 
 void trimPiece(Pcm& pcm) {
     pcm.trim(pcm.peak() * kTrimFraction);
