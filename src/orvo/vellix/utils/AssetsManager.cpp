@@ -1,0 +1,229 @@
+#include "orvo/vellix/utils/AssetsManager.hpp"
+
+#include <exception>
+#include <system_error>
+#include <utility>
+#include <vector>
+
+#include "orvo/utils/Logger.hpp"
+#include "orvo/vellix/consts/CommonProps.hpp"
+#include "orvo/vellix/utils/AppPropsManager.hpp"
+#include "platform/core/Runtime.hpp"
+#include "platform/media/MediaServices.hpp"
+#include "platform/media/SoundLoader.hpp"
+
+namespace orvo::vellix::utils {
+
+using enum_::types::AssetType;
+using misc::AssetCallback;
+using misc::AssetRequest;
+using misc::AssetResult;
+
+namespace {
+
+std::string textSetting(const char* name) {
+    platform::Value value = AppPropsManager::getProp(name);
+    return value.isText() ? value.asText() : std::string();
+}
+
+std::vector<std::string> split(const std::string& text, char separator) {
+    std::vector<std::string> parts;
+    size_t from = 0;
+    for (;;) {
+        size_t at = text.find(separator, from);
+        parts.push_back(text.substr(from, at == std::string::npos ? std::string::npos : at - from));
+        if (at == std::string::npos) return parts;
+        from = at + 1;
+    }
+}
+
+// A segment that names exactly one entry inside its folder.
+bool isPlainSegment(const std::string& segment) {
+    return !segment.empty() && segment != "." && segment != ".." &&
+           segment.find_first_of(std::string("/\\\0:", 4)) == std::string::npos;
+}
+
+}  // namespace
+
+void AssetsManager::assetRequest(AssetRequest request) {
+    if (!_hasMainPath) {
+        std::string root = textSetting(consts::CommonProps::PATH_TO_ROOT);
+        if (size_t at = root.find("app:"); at != std::string::npos) root.erase(at, 4);
+        mainPath = root + ASSETS;
+        _hasMainPath = true;
+        requestQueue.clear();
+    }
+    if (_isOccupied) {
+        requestQueue.push_back(std::move(request));
+        return;
+    }
+    serve(std::move(request));
+}
+
+// Serves requests until one is loading or none is left. A callback that throws does not hold up the queue:
+// the error reaches the caller once the queue has moved on.
+void AssetsManager::serve(AssetRequest request) {
+    std::exception_ptr error;
+    AssetRequest current = std::move(request);
+    for (;;) {
+        _isOccupied = true;
+        _callback = current.callback;
+        bool loading = false;
+        try {
+            loading = start(current);
+        } catch (...) {
+            if (!error) error = std::current_exception();
+        }
+        if (loading) break;
+        _isOccupied = false;
+        _callback = nullptr;
+        if (requestQueue.empty()) break;
+        current = std::move(requestQueue.front());
+        requestQueue.pop_front();
+    }
+    if (error) std::rethrow_exception(error);
+}
+
+bool AssetsManager::start(const AssetRequest& request) {
+    const char* folder = request.type == AssetType::SOUND    ? SOUNDS
+                         : request.type == AssetType::IMAGE  ? IMAGES
+                         : request.type == AssetType::SVIDEO ? VIDEOS
+                                                             : nullptr;
+    if (!folder) {
+        logFailure("Asset request without a kind: \"" + request.name + "\"");
+        return false;
+    }
+    std::optional<std::string> path;
+    try {
+        path = filePath(request, folder);
+    } catch (const std::exception& e) {
+        logFailure("Asset path of \"" + request.name + "\" not found: " + e.what());
+        return false;
+    }
+    if (!path) return false;
+
+    if (request.type == AssetType::SVIDEO) {
+        AssetCallback callback = std::move(_callback);
+        if (callback) callback(AssetResult(*path));
+        return false;
+    }
+
+    uint64_t token = ++_loading;
+    auto failed = [token, file = *path](const std::string& reason) {
+        if (token != _loading || !_isOccupied) return;
+        logFailure("Asset not loaded: " + file + ": " + reason);
+        finish(std::nullopt);
+    };
+    try {
+        if (request.type == AssetType::SOUND) {
+            platform::MediaServices::current().soundLoader().load(
+                *path,
+                [token](std::shared_ptr<const platform::Sound> sound) {
+                    if (token == _loading && _isOccupied) finish(AssetResult(std::move(sound)));
+                },
+                failed);
+        } else if (_imageLoader) {
+            _imageLoader(
+                *path,
+                [token](std::shared_ptr<platform::Bitmap> bitmap) {
+                    if (token == _loading && _isOccupied) finish(AssetResult(std::move(bitmap)));
+                },
+                failed);
+        } else {
+            platform::Runtime::current().scheduler().post(
+                [failed] { failed("no picture loader installed"); });
+        }
+    } catch (const std::exception& e) {
+        ++_loading;  // whatever the loader still answers is stale now
+        logFailure("Asset not loaded: " + *path + ": " + e.what());
+        return false;
+    }
+    return true;
+}
+
+void AssetsManager::finish(std::optional<AssetResult> result) {
+    ++_loading;
+    AssetCallback callback = std::move(_callback);
+    _callback = nullptr;
+    std::exception_ptr error;
+    if (result && callback) {
+        try {
+            callback(*result);
+        } catch (...) {
+            error = std::current_exception();
+        }
+    }
+    _isOccupied = false;
+    if (!requestQueue.empty()) {
+        AssetRequest next = std::move(requestQueue.front());
+        requestQueue.pop_front();
+        try {
+            serve(std::move(next));
+        } catch (...) {
+            if (!error) error = std::current_exception();
+        }
+    }
+    if (error) std::rethrow_exception(error);
+}
+
+std::optional<std::string> AssetsManager::filePath(const AssetRequest& request, const char* kindFolder) {
+    if (!isPlainSegment(request.name)) {
+        logFailure("Asset name refused: \"" + request.name + "\"");
+        return std::nullopt;
+    }
+    std::string relative = mainPath + kindFolder + (request.isGlobal ? "" : movieFolderPath()) + request.name;
+    // "//" is tolerated (the home movie's local folder is empty); anything that could step out is not.
+    std::filesystem::path full = installationFolder();
+    for (const std::string& segment : split(relative, '/')) {
+        if (segment.empty()) continue;
+        if (!isPlainSegment(segment)) {
+            logFailure("Asset path refused: \"" + relative + "\"");
+            return std::nullopt;
+        }
+        full /= segment;
+    }
+    return full.string();
+}
+
+// The shown movie's folders below the content folder, each followed by "/"; "/" alone for the home movie.
+std::string AssetsManager::movieFolderPath() {
+    std::vector<std::string> segments = split(textSetting(consts::CommonProps::CURRENT_SWF_PATH), '/');
+    std::string folder;
+    for (size_t i = 1; i + 1 < segments.size(); ++i) {
+        if (i > 1) folder += "/";
+        folder += segments[i];
+    }
+    return folder + "/";
+}
+
+void AssetsManager::setInstallationFolder(std::filesystem::path folder) {
+    _installationFolder = std::move(folder);
+}
+
+std::filesystem::path AssetsManager::installationFolder() {
+    if (_installationFolder) return *_installationFolder;
+    std::error_code ec;
+    std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", ec);
+    return ec ? std::filesystem::current_path() : program.parent_path();
+}
+
+void AssetsManager::setImageLoader(ImageLoader loader) {
+    _imageLoader = std::move(loader);
+}
+
+void AssetsManager::logFailure(const std::string& text) {
+    orvo::utils::Logger::msg("[class AssetsManager]", text);
+}
+
+void AssetsManager::reset() {
+    mainPath.clear();
+    _hasMainPath = false;
+    _callback = nullptr;
+    _isOccupied = false;
+    ++_loading;
+    requestQueue.clear();
+    _installationFolder.reset();
+    _imageLoader = nullptr;
+}
+
+}  // namespace orvo::vellix::utils
