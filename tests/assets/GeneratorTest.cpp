@@ -1,0 +1,188 @@
+// The generator on small tables of its own: timed scripts land on their times, the cache makes an
+// unchanged rebuild a no-op, and faulty tables stop it with the file, the line and the reason.
+#include "assets/AudioCheck.hpp"
+
+#include "assetgen/Catalog.hpp"
+#include "assetgen/Generator.hpp"
+#include "assetgen/MediaProbe.hpp"
+#include "assetgen/TableError.hpp"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+using assets_test::AudioCheck;
+
+const fs::path kTimedTables = fs::path(COURSE_SOURCE_DIR) / "tests/assets/tables/timed";
+
+// A scratch folder per test, emptied first.
+fs::path scratch(const std::string& name) {
+    const auto* info = testing::UnitTest::GetInstance()->current_test_info();
+    std::string test = std::string(info->test_suite_name()) + "." + info->name();
+    for (char& c : test) {
+        c = (std::isalnum(static_cast<unsigned char>(c)) != 0) ? c : '_';
+    }
+    const fs::path dir = fs::path(testing::TempDir()) / "assetgen-tests" / test / name;
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    return dir;
+}
+
+assetgen::GeneratorOptions options(const fs::path& tables, const fs::path& work) {
+    assetgen::GeneratorOptions o;
+    o.tables = tables;
+    o.output = work / "out";
+    o.cache = work / "cache";
+    return o;
+}
+
+TEST(AssetGenerator, TimedScriptItemsAreHeardAtTheirTimes) {
+    const fs::path work = scratch("work");
+    assetgen::Generator::run(options(kTimedTables, work));
+    const auto catalog = assetgen::Catalog::load(kTimedTables);
+    const auto& script = catalog.scripts.at("story");
+    for (const fs::path file : {"out/sounds/story.mp3", "out/sounds/Unit 1/Lesson 1/story.mp3"}) {
+        const auto pcm = assetgen::MediaProbe::decodeAudio(work / file);
+        EXPECT_GE(pcm.seconds(), 6.0) << file;
+        for (const auto& fault : AudioCheck::timingFaults(pcm, script, 30.0)) {
+            ADD_FAILURE() << file << ": " << fault;
+        }
+    }
+    EXPECT_TRUE(fs::is_regular_file(work / "out/sounds/Unit 1/Lesson 1/kitty.mp3"));
+}
+
+TEST(AssetGenerator, UnchangedRebuildMakesNothingAndRestoresWhatWasDeleted) {
+    const fs::path work = scratch("work");
+    const auto first = assetgen::Generator::run(options(kTimedTables, work));
+    EXPECT_GT(first.made, 0);
+
+    const auto again = assetgen::Generator::run(options(kTimedTables, work));
+    EXPECT_EQ(again.made, 0);
+    EXPECT_EQ(again.copied, 0);
+
+    fs::remove(work / "out/sounds/story.mp3");
+    const auto restored = assetgen::Generator::run(options(kTimedTables, work));
+    EXPECT_EQ(restored.made, 0);
+    EXPECT_EQ(restored.copied, 1);
+    EXPECT_TRUE(fs::is_regular_file(work / "out/sounds/story.mp3"));
+}
+
+struct BadTable {
+    const char* name;
+    std::map<std::string, std::string> files;  // table path -> content
+    std::string faultyFile;
+    int line;
+    std::string reason;  // a part of the reason given
+};
+
+void PrintTo(const BadTable& t, std::ostream* os) {
+    *os << t.name;
+}
+
+const std::string kWords = "cat\nnut\nkite\n";
+const std::string kTuneHead = "tempo 120\nmeter 4\nbars 2\nvoice lead bell\n";
+
+class BadTables : public testing::TestWithParam<BadTable> {};
+
+TEST_P(BadTables, StopTheGeneratorWithFileLineAndReason) {
+    const BadTable& t = GetParam();
+    const fs::path work = scratch("work");
+    const fs::path tables = work / "tables";
+    for (const auto& [path, content] : t.files) {
+        fs::create_directories((tables / path).parent_path());
+        std::ofstream(tables / path) << content;
+    }
+    try {
+        assetgen::Generator::run(options(tables, work));
+        FAIL() << "the generator accepted the tables";
+    } catch (const assetgen::TableError& e) {
+        EXPECT_EQ(fs::path(e.where().file).lexically_relative(tables).generic_string(), t.faultyFile)
+            << e.what();
+        EXPECT_EQ(e.where().line, t.line) << e.what();
+        EXPECT_NE(e.reason().find(t.reason), std::string::npos) << e.what();
+    }
+    EXPECT_FALSE(fs::exists(work / "out/sounds")) << "something was written from faulty tables";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AssetGenerator, BadTables,
+    testing::Values(
+        BadTable{"UnknownWordInAPicture",
+                 {{"utterances.txt", kWords}, {"pictures.txt", "cat 🐈\n\ndinosaur 🦕\n"}},
+                 "pictures.txt",
+                 3,
+                 "unknown word 'dinosaur'"},
+        BadTable{"UnknownWordInARecording",
+                 {{"utterances.txt", kWords + "nNut: @n | @nut\n"}},
+                 "utterances.txt",
+                 4,
+                 "unknown word 'n'"},
+        BadTable{"UnknownWordInATimedScript",
+                 {{"utterances.txt", kWords}, {"scripts/s.script", "script s\n100 @cat\n900 @kitten\n"}},
+                 "scripts/s.script",
+                 3,
+                 "unknown word 'kitten'"},
+        BadTable{"UnknownRecordingPlaced",
+                 {{"utterances.txt", kWords}, {"files/f.txt", "/: cat\nUnit 1: dog\n"}},
+                 "files/f.txt",
+                 2,
+                 "unknown recording 'dog'"},
+        BadTable{"ScoreBarOfTheWrongLength",
+                 {{"tunes/t.tune", kTuneHead + "lead: | c4:1 d4 e4 f4 |\nlead: | c4:1 d4 e4 |\n"}},
+                 "tunes/t.tune",
+                 6,
+                 "bar 1 of 'lead' has 3 beats, the meter is 4"},
+        BadTable{"ScoreWithAnUnknownNote",
+                 {{"tunes/t.tune", kTuneHead + "lead: | c4:1 d4 h4 f4 | c4:4 |\n"}},
+                 "tunes/t.tune",
+                 5,
+                 "'h4' is not a note"},
+        BadTable{"ScoreWithAnUnknownDrum",
+                 {{"tunes/t.tune", kTuneHead + "lead: | c4:4 | c4:4 |\ndrums 0.5\ndrums: | k.x.k.s. |\n"}},
+                 "tunes/t.tune",
+                 7,
+                 "unknown drum 'x'"},
+        BadTable{"TimedItemsOutOfOrder",
+                 {{"utterances.txt", kWords}, {"scripts/s.script", "script s\n900 @cat\n400 @nut\n"}},
+                 "scripts/s.script",
+                 3,
+                 "not after the item before"},
+        BadTable{"OverlappingTimedItemsThatCannotFit",
+                 {{"utterances.txt", kWords},
+                  {"scripts/s.script",
+                   "script s\n100 @cat\n1000 Once upon a time there was a very small cat.\n1300 @nut\n"},
+                  {"files/f.txt", "/: s\n"}},
+                 "scripts/s.script",
+                 3,
+                 "cannot fit"}),
+    [](const testing::TestParamInfo<BadTable>& info) { return std::string(info.param.name); });
+
+TEST(AssetGenerator, CommandLineFailsWithTheTableLine) {
+    const fs::path work = scratch("work");
+    fs::create_directories(work / "tables");
+    std::ofstream(work / "tables/utterances.txt") << "cat\nnNut: @n | @nut\n";
+    const std::string command = std::string("\"") + ASSETGEN_EXE + "\" --tables \"" +
+                                (work / "tables").string() + "\" --out \"" + (work / "out").string() +
+                                "\" --cache \"" + (work / "cache").string() + "\" 2>&1";
+    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
+    ASSERT_TRUE(pipe);
+    std::string output;
+    std::array<char, 256> buffer{};
+    while (std::fgets(buffer.data(), static_cast<int>(buffer.size()), pipe.get()) != nullptr) {
+        output += buffer.data();
+    }
+    const int status = pclose(pipe.release());
+    EXPECT_NE(status, 0);
+    EXPECT_NE(output.find("utterances.txt:2: unknown word 'n'"), std::string::npos) << output;
+}
+
+}  // namespace

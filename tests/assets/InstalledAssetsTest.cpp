@@ -1,0 +1,267 @@
+// Checks the generated assets in the built installation folder, as the course will read them.
+#include "assets/AudioCheck.hpp"
+
+#include "assetgen/CairoUtil.hpp"
+#include "assetgen/Catalog.hpp"
+#include "assetgen/MediaProbe.hpp"
+#include "assetgen/Plan.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using assetgen::Pcm;
+using assets_test::AudioCheck;
+
+const fs::path kAssets = fs::path(COURSE_DIR) / "assets";
+
+// Every word the shell, the games and the content show or say.
+const std::vector<std::string> kWords = {
+    "ant",    "apple",  "ball",       "bee",      "birds",    "box",          "boy",      "cat",
+    "clock",  "dog",    "drum",       "egg",      "elephant", "fox",          "frog",     "giraffe",
+    "girl",   "glass",  "hat",        "igloo",    "ink",      "jam",          "kids",     "kitten",
+    "koala",  "lemon",  "lion",       "magician", "man",      "monster",      "moon",     "mouse",
+    "nest",   "net",    "nose",       "nut",      "octopus",  "olive",        "omelette", "orange",
+    "ox",     "panda",  "parrot",     "pen",      "pony",     "queen",        "question", "quilt",
+    "quiz",   "rabbit", "ring",       "robot",    "rocket",   "rollerskates", "seal",     "six",
+    "snake",  "star",   "sun",        "taxi",     "tea",      "teacher",      "tent",     "tiger",
+    "tree",   "ugly",   "umbrella",   "under",    "up",       "van",          "vase",     "violet",
+    "violin", "watch",  "watermelon", "well",     "window",   "woman",        "yacht",    "yellow",
+    "yogurt", "yoyo",   "zebra",      "zero",     "zip",      "zoo"};
+
+const std::vector<std::string> kEffects = {
+    "correct",          "wrong",         "cheer",          "successAnimation", "audioPelmanismWrong",
+    "puzzleMatchWrong", "balloonsWrong", "balloonsCorrect"};
+const std::vector<std::string> kLoops = {"musicPelmanism",    "musicToyBox",   "musicPuzzleGame",
+                                         "musicFrogLakeGame", "musicMazeGame", "musicBalloonsGame"};
+
+struct SoundRow {
+    std::string path;
+    double minSeconds;
+    double maxSeconds;
+};
+
+std::vector<SoundRow> requiredSounds() {
+    std::vector<SoundRow> rows;
+    for (const auto& e : kEffects) {
+        rows.push_back({"sounds/" + e + ".mp3", 0.3, 4.0});
+    }
+    for (const auto& m : kLoops) {
+        rows.push_back({"sounds/" + m + ".mp3", 20.0, 40.0});
+    }
+    for (const auto& w : kWords) {
+        rows.push_back({assetgen::Plan::poolPath(w), 0.3, 2.5});
+    }
+    for (char c = 'a'; c <= 'z'; ++c) {
+        const std::string l(1, c);
+        rows.push_back({assetgen::Plan::poolPath(l), 0.12, 1.0});
+        rows.push_back({assetgen::Plan::poolPath(l + "Letter"), 0.2, 1.6});
+        rows.push_back({assetgen::Plan::poolPath(l + "LetterSound"), 0.6, 2.8});
+    }
+    return rows;
+}
+
+std::vector<std::string> requiredPictures() {
+    std::vector<std::string> paths;
+    for (const auto& w : kWords) {
+        paths.push_back("images/words/" + w + ".png");
+        paths.push_back("images/words/128/" + w + ".png");
+    }
+    for (char c = 'A'; c <= 'Z'; ++c) {
+        for (const std::string prefix : {"images/letters/", "images/letters/128/"}) {
+            paths.push_back(prefix + "upper" + c + ".png");
+            paths.push_back(prefix + "lower" + c + ".png");
+        }
+    }
+    return paths;
+}
+
+double db(double linear) {
+    return 20.0 * std::log10(std::max(linear, 1e-9));
+}
+
+std::string bytesOf(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+class InstalledAssets : public testing::Test {
+protected:
+    void SetUp() override {
+        if (!COURSE_ASSETS) {
+            GTEST_SKIP() << "this build does not generate assets";
+        }
+    }
+
+    // Decodes a sound and checks what every sound must be; empty when it cannot be read.
+    static Pcm heard(const std::string& path) {
+        const fs::path file = kAssets / path;
+        if (!fs::is_regular_file(file)) {
+            ADD_FAILURE() << path << " is missing";
+            return {};
+        }
+        Pcm pcm;
+        try {
+            pcm = assetgen::MediaProbe::decodeAudio(file);
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << path << " does not decode: " << e.what();
+            return {};
+        }
+        EXPECT_GT(db(pcm.activeRms()), -30.0) << path << " is (nearly) silent";
+        EXPECT_LT(pcm.peak(), 1.0f) << path << " clips";
+        return pcm;
+    }
+
+    static void checkPicture(const std::string& path) {
+        const fs::path file = kAssets / path;
+        assetgen::SurfacePtr s(cairo_image_surface_create_from_png(file.string().c_str()));
+        if (cairo_surface_status(s.get()) != CAIRO_STATUS_SUCCESS) {
+            ADD_FAILURE() << path << " is missing or not a PNG";
+            return;
+        }
+        const int w = cairo_image_surface_get_width(s.get());
+        const int h = cairo_image_surface_get_height(s.get());
+        const int stride = cairo_image_surface_get_stride(s.get());
+        const unsigned char* data = cairo_image_surface_get_data(s.get());
+        auto alpha = [&](int x, int y) {
+            return reinterpret_cast<const std::uint32_t*>(data +
+                                                          static_cast<std::ptrdiff_t>(y) * stride)[x] >>
+                   24;
+        };
+        EXPECT_EQ(alpha(0, 0) + alpha(w - 1, 0) + alpha(0, h - 1) + alpha(w - 1, h - 1), 0u)
+            << path << " has a corner that is not transparent";
+        long drawn = 0;
+        for (int y = 0; y < h; ++y) {
+            for (int x = 0; x < w; ++x) {
+                drawn += alpha(x, y) > 128 ? 1 : 0;
+            }
+        }
+        EXPECT_GT(drawn, static_cast<long>(w) * h / 20) << path << " is (nearly) empty";
+    }
+};
+
+TEST_F(InstalledAssets, RequiredSoundsDecodeWithPlausibleLengthAndAreHeard) {
+    for (const auto& row : requiredSounds()) {
+        const Pcm pcm = heard(row.path);
+        if (!pcm.samples.empty()) {
+            EXPECT_GE(pcm.seconds(), row.minSeconds) << row.path;
+            EXPECT_LE(pcm.seconds(), row.maxSeconds) << row.path;
+        }
+    }
+}
+
+TEST_F(InstalledAssets, RequiredPicturesAreDrawnOnTransparentSquares) {
+    for (const auto& path : requiredPictures()) {
+        checkPicture(path);
+    }
+}
+
+// Whatever the tables list beyond the required set is checked the same way.
+TEST_F(InstalledAssets, EveryFileTheTablesListIsThereAndReadable) {
+    const auto catalog = assetgen::Catalog::load(fs::path(COURSE_SOURCE_DIR) / "assets");
+    const auto plan = assetgen::Plan::build(catalog);
+    ASSERT_FALSE(plan.outputs.empty());
+    for (const auto& out : plan.outputs) {
+        const std::string ext = fs::path(out.path).extension().string();
+        if (ext == ".mp3") {
+            heard(out.path);
+        } else if (ext == ".png") {
+            checkPicture(out.path);
+        } else {
+            EXPECT_TRUE(fs::is_regular_file(kAssets / out.path)) << out.path << " is missing";
+        }
+    }
+}
+
+TEST_F(InstalledAssets, TimedScriptsAreHeardAtTheirItemTimes) {
+    const auto catalog = assetgen::Catalog::load(fs::path(COURSE_SOURCE_DIR) / "assets");
+    for (const auto& p : catalog.placements) {
+        const auto script = catalog.scripts.find(p.id);
+        if (script == catalog.scripts.end()) {
+            continue;
+        }
+        const std::string path = assetgen::Plan::soundPath(p.folder, p.name);
+        for (const auto& fault : AudioCheck::timingFaults(heard(path), script->second, 30.0)) {
+            ADD_FAILURE() << path << ": " << fault;
+        }
+    }
+}
+
+TEST_F(InstalledAssets, LetterFilesFollowTheConvention) {
+    for (char c = 'a'; c <= 'z'; ++c) {
+        const std::string l(1, c);
+        const Pcm sound = heard(assetgen::Plan::poolPath(l));
+        const Pcm name = heard(assetgen::Plan::poolPath(l + "Letter"));
+        const Pcm both = heard(assetgen::Plan::poolPath(l + "LetterSound"));
+        EXPECT_NE(bytesOf(kAssets / assetgen::Plan::poolPath(l)),
+                  bytesOf(kAssets / assetgen::Plan::poolPath(l + "Letter")))
+            << "the sound of " << l << " is its name";
+        // The name, a pause, then the sound: longer than both together.
+        EXPECT_GT(both.seconds(), sound.seconds() + name.seconds() - 0.15) << l;
+    }
+}
+
+TEST_F(InstalledAssets, MisspeltFileSaysTheRealWord) {
+    EXPECT_EQ(bytesOf(kAssets / assetgen::Plan::poolPath("octapus")),
+              bytesOf(kAssets / assetgen::Plan::poolPath("octopus")));
+}
+
+TEST_F(InstalledAssets, MusicLoopsJoinWithoutAClick) {
+    for (const auto& m : kLoops) {
+        const Pcm pcm = heard("sounds/" + m + ".mp3");
+        if (pcm.samples.empty()) {
+            continue;
+        }
+        const auto seam = AudioCheck::seam(pcm, 10.0);
+        EXPECT_LE(seam.jump, 2.5f * seam.typicalNearby + 1e-4f)
+            << m << ": the end steps by " << seam.jump << " to the start, the music beside it typically by "
+            << seam.typicalNearby;
+        // And the seam is inside the music, not a fade to silence.
+        EXPECT_GT(AudioCheck::peakBetween(pcm, pcm.seconds() * 1000.0 - 50.0, pcm.seconds() * 1000.0), 0.003f)
+            << m << " fades out at its end";
+    }
+}
+
+TEST_F(InstalledAssets, MusicLoopsAreDistinct) {
+    for (std::size_t i = 0; i < kLoops.size(); ++i) {
+        for (std::size_t j = i + 1; j < kLoops.size(); ++j) {
+            EXPECT_NE(bytesOf(kAssets / ("sounds/" + kLoops[i] + ".mp3")),
+                      bytesOf(kAssets / ("sounds/" + kLoops[j] + ".mp3")))
+                << kLoops[i] << " and " << kLoops[j];
+        }
+    }
+}
+
+TEST_F(InstalledAssets, IntroShowsTheLettersArrivingOnTheStageColourWithSound) {
+    const fs::path file = kAssets / "videos/intro.mp4";
+    ASSERT_TRUE(fs::is_regular_file(file));
+    const auto video = assetgen::MediaProbe::decodeVideo(file, {0, 150});
+    EXPECT_EQ(video.width, 1024);
+    EXPECT_EQ(video.height, 768);
+    EXPECT_GE(video.seconds, 6.0);
+    EXPECT_LE(video.seconds, 10.0);
+    ASSERT_GT(video.frames, 150);
+    // Share of pixels far from the stage colour 0xDDFAFB: none at the start, the letters at the end.
+    auto inked = [](const std::vector<std::uint8_t>& rgb) {
+        long far = 0;
+        for (std::size_t i = 0; i + 2 < rgb.size(); i += 3) {
+            const int d = std::abs(rgb[i] - 0xDD) + std::abs(rgb[i + 1] - 0xFA) + std::abs(rgb[i + 2] - 0xFB);
+            far += d > 120 ? 1 : 0;
+        }
+        return static_cast<double>(far) / static_cast<double>(rgb.size() / 3);
+    };
+    EXPECT_LT(inked(video.pictures[0]), 0.01) << "the intro does not start on the stage colour";
+    EXPECT_GT(inked(video.pictures[1]), 0.04) << "no letters have arrived";
+    const Pcm sound = heard("videos/intro.mp4");
+    EXPECT_NEAR(sound.seconds(), video.seconds, 0.1);
+}
+
+}  // namespace
