@@ -1,0 +1,89 @@
+#pragma once
+
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <filesystem>
+#include <functional>
+#include <list>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+
+#include "platform/media/Sound.hpp"
+
+namespace platform {
+
+class Scheduler;
+
+// Loads sound files into decoded Sounds. Every answer (the sound, or the reason it failed) is posted to the
+// scheduler, so it arrives on a later turn, never inside load(). With a worker, decoding runs off the main
+// thread; without one (the default on the virtual clock) load() decodes at once and only the answer waits,
+// which keeps the order of turns deterministic. Decoded sounds are cached by path, modification time and
+// size, so a file reloaded at every pass (background music) is decoded once.
+class SoundLoader {
+public:
+    using Done = std::function<void(std::shared_ptr<const Sound>)>;
+    using Failed = std::function<void(const std::string& message)>;
+
+    static constexpr size_t DEFAULT_CACHE_BYTES = size_t{256} << 20;
+
+    SoundLoader(Scheduler& scheduler, bool useWorker);
+    ~SoundLoader();  // waits for the decode in progress; answers not yet posted are dropped
+    SoundLoader(const SoundLoader&) = delete;
+    SoundLoader& operator=(const SoundLoader&) = delete;
+
+    // Exactly one of the two callbacks runs, on a later turn. Without `failed` a failure goes to the trace.
+    void load(const std::string& path, Done done, Failed failed = nullptr);
+
+    bool usesWorker() const { return _useWorker; }
+    void setUseWorker(bool useWorker);  // waits for queued work first
+    // Blocks until every queued decode has finished and posted its answer (for hosts and tests on the
+    // virtual clock that turn the worker on).
+    void waitUntilIdle();
+
+    void setCacheLimit(size_t bytes);  // least recently used sounds go first; 0 turns caching off
+    void clearCache();
+    size_t cachedBytes() const;
+    uint64_t decodeCount() const;  // files actually decoded, for tests of the cache
+
+private:
+    struct Key {
+        std::string path;
+        std::filesystem::file_time_type mtime;
+        uintmax_t size;
+        auto operator<=>(const Key&) const = default;
+    };
+    struct Job {
+        std::string path;
+        Done done;
+        Failed failed;
+    };
+
+    void serve(Job job);  // decode or take from the cache, then post the answer
+    std::shared_ptr<const Sound> cached(const Key& key);
+    void remember(const Key& key, std::shared_ptr<const Sound> sound);
+    void evictOverLimit();  // with _cacheMutex held
+    void workerLoop();
+
+    Scheduler& _scheduler;
+    bool _useWorker;
+
+    mutable std::mutex _cacheMutex;
+    std::list<Key> _lru;  // most recent first
+    std::map<Key, std::pair<std::shared_ptr<const Sound>, std::list<Key>::iterator>> _cache;
+    size_t _cacheLimit = DEFAULT_CACHE_BYTES;
+    size_t _cacheBytes = 0;
+    uint64_t _decodes = 0;
+
+    std::mutex _queueMutex;
+    std::condition_variable _queueChanged;
+    std::deque<Job> _queue;
+    bool _busy = false;
+    bool _quit = false;
+    std::thread _worker;
+};
+
+}  // namespace platform
