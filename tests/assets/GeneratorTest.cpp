@@ -5,6 +5,7 @@
 #include "assetgen/Catalog.hpp"
 #include "assetgen/Generator.hpp"
 #include "assetgen/MediaProbe.hpp"
+#include "assetgen/Plan.hpp"
 #include "assetgen/TableError.hpp"
 
 #include <gtest/gtest.h>
@@ -13,6 +14,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <string>
@@ -74,6 +76,33 @@ TEST(AssetGenerator, UnchangedRebuildMakesNothingAndRestoresWhatWasDeleted) {
     EXPECT_EQ(restored.made, 0);
     EXPECT_EQ(restored.copied, 1);
     EXPECT_TRUE(fs::is_regular_file(work / "out/sounds/story.mp3"));
+}
+
+TEST(AssetGenerator, ChangedLineRemakesOnlyWhatItFeedsAndDropsTheOldProduct) {
+    const fs::path work = scratch("work");
+    const fs::path tables = work / "tables";
+    fs::copy(kTimedTables, tables, fs::copy_options::recursive);
+    assetgen::Generator::run(options(tables, work));
+
+    std::ofstream(tables / "utterances.txt", std::ios::app) << "zebra2: zebra crossing\n";
+    { std::ofstream(tables / "files/more.txt") << "/: zebra2\n"; }
+    const auto grown = assetgen::Generator::run(options(tables, work));
+    EXPECT_EQ(grown.made, 1);  // one recording, written to the pool and the global folder
+    EXPECT_EQ(grown.copied, 2);
+
+    fs::remove(tables / "files/more.txt");
+    fs::copy_file(kTimedTables / "utterances.txt", tables / "utterances.txt",
+                  fs::copy_options::overwrite_existing);
+    const auto shrunk = assetgen::Generator::run(options(tables, work));
+    EXPECT_EQ(shrunk.made, 0);
+    EXPECT_EQ(shrunk.removed, 2);
+    EXPECT_FALSE(fs::exists(work / "out/sounds/zebra2.mp3"));
+    EXPECT_FALSE(fs::exists(work / "out/sounds/pool/zebra2.mp3"));
+
+    const auto plan = assetgen::Plan::build(assetgen::Catalog::load(tables));
+    const auto blobs = std::distance(fs::directory_iterator(work / "cache/blobs"), fs::directory_iterator());
+    EXPECT_EQ(static_cast<std::size_t>(blobs), plan.products.size())
+        << "the cache keeps products no table asks for";
 }
 
 struct BadTable {

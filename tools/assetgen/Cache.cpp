@@ -25,6 +25,20 @@ bool Cache::has(const std::string& key, const std::string& ext) const {
     return fs::is_regular_file(blob(key, ext), ec);
 }
 
+int Cache::prune(const std::set<std::string>& keep) const {
+    int removed = 0;
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(_dir / "blobs", ec)) {
+        const std::string name = entry.path().filename().string();
+        const std::string key = name.substr(0, name.find('.'));
+        if (keep.count(key) == 0 || name.find(".partial") != std::string::npos) {
+            std::error_code rm;
+            removed += fs::remove(entry.path(), rm) ? 1 : 0;
+        }
+    }
+    return removed;
+}
+
 std::map<std::string, OutputState> Cache::loadState(const std::string& outputDir) const {
     std::map<std::string, OutputState> state;
     std::ifstream in(_dir / "state.json");

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <set>
 #include <string>
 
 namespace assetgen {
@@ -21,6 +22,10 @@ public:
     std::filesystem::path blob(const std::string& key, const std::string& ext) const;
     std::filesystem::path scratch(const std::string& key, const std::string& ext) const;
     bool has(const std::string& key, const std::string& ext) const;
+
+    // Removes the products no table asks for any more (and scratch files of an interrupted run), so
+    // the cache does not grow with every change; returns how many went.
+    int prune(const std::set<std::string>& keep) const;
 
     std::map<std::string, OutputState> loadState(const std::string& outputDir) const;
     void saveState(const std::string& outputDir, const std::map<std::string, OutputState>& state) const;

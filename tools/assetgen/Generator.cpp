@@ -151,6 +151,11 @@ GeneratorReport Generator::run(const GeneratorOptions& options) {
         }
     }
     cache.saveState(outputKey, state);
+    std::set<std::string> keep;
+    for (const auto& [key, product] : plan.products) {
+        keep.insert(key);
+    }
+    cache.prune(keep);
     report.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     return report;
 }
