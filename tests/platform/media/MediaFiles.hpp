@@ -30,11 +30,6 @@ public:
     }
     // 250 ms of a mono tone at 22050 Hz, to be converted on decode.
     std::string shortMonoWav() const { return make("short.wav", "-f lavfi -i " + tone(880, 22050, 0.25, 1)); }
-    // 60 s of mp3, for the benchmark.
-    std::string minuteMp3() const {
-        return make("minute.mp3",
-                    "-f lavfi -i sine=frequency=330:duration=60 -ac 2 -c:a libmp3lame -b:a 128k");
-    }
 
     // 64x48 at 24 fps: one second red, then one second blue, with a two-second tone.
     std::string redBlueMp4(const std::string& videoCodec = "libx264",

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 #include "MediaTest.hpp"
 #include "platform/core/Error.hpp"
@@ -96,6 +97,33 @@ TEST_F(SoundTest, MissingOrUndecodableFilesSendAClearErrorAndLaterLoadsStillWork
         EXPECT_TRUE(load(files.toneWav()));
     }
     EXPECT_TRUE(uncaught.empty());
+}
+
+TEST_F(SoundTest, DecodingOnTheWorkerAnswersOnTheMainLoopInRequestOrder) {
+    media.soundLoader().setUseWorker(true);
+    std::vector<std::string> answers;
+    std::vector<std::shared_ptr<SoundRequest>> requests;
+    auto mainThread = std::this_thread::get_id();
+    bool offThread = false;
+    for (const std::string& path :
+         {files.toneMp3(), files.missing("x.mp3"), files.toneWav(), files.toneMp3()}) {
+        auto r = SoundRequest::load(path);
+        auto note = [&, path](Event& e) {
+            offThread |= std::this_thread::get_id() != mainThread;
+            answers.push_back(e.type() + " " + path);
+        };
+        r->addEventListener(Event::COMPLETE, note);
+        r->addEventListener(Event::IO_ERROR, note);
+        requests.push_back(r);
+    }
+    media.soundLoader().waitUntilIdle();
+    EXPECT_TRUE(answers.empty());  // decoded, but answered only by the loop
+    scheduler.drainTurns();
+    EXPECT_FALSE(offThread);
+    EXPECT_EQ(answers,
+              (std::vector<std::string>{"complete " + files.toneMp3(), "ioError " + files.missing("x.mp3"),
+                                        "complete " + files.toneWav(), "complete " + files.toneMp3()}));
+    EXPECT_EQ(requests[0]->sound(), requests[3]->sound());
 }
 
 TEST_F(SoundTest, EachFileIsDecodedOnceUntilItChanges) {
