@@ -14,11 +14,27 @@ AudioOutput::PullFn& source() {
     static AudioOutput::PullFn fn;
     return fn;
 }
+const void*& sourceOwner() {
+    static const void* owner = nullptr;
+    return owner;
+}
 }  // namespace
 
 void AudioOutput::setSource(PullFn fn) {
+    setSource(std::move(fn), nullptr);
+}
+
+void AudioOutput::setSource(PullFn fn, const void* owner) {
     std::lock_guard lock(sourceMutex());
     source() = std::move(fn);
+    sourceOwner() = source() ? owner : nullptr;
+}
+
+void AudioOutput::clearSource(const void* owner) {
+    std::lock_guard lock(sourceMutex());
+    if (sourceOwner() != owner) return;
+    source() = nullptr;
+    sourceOwner() = nullptr;
 }
 
 void AudioOutput::pull(float* out, int frames) {

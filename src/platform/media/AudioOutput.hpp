@@ -13,6 +13,10 @@ public:
     using PullFn = std::function<void(float* interleaved, int frames)>;
 
     static void setSource(PullFn fn);
+    // The same, remembering who installed it, so that only that owner's clearSource takes it out again
+    // (a mixer going away must not silence the one that replaced it).
+    static void setSource(PullFn fn, const void* owner);
+    static void clearSource(const void* owner);
     static void pull(float* interleaved, int frames);
 };
 

@@ -1,5 +1,7 @@
 #include "platform/media/MediaServices.hpp"
 
+#include <vector>
+
 #include "platform/core/Error.hpp"
 #include "platform/media/Mixer.hpp"
 #include "platform/media/SoundLoader.hpp"
@@ -8,13 +10,16 @@
 namespace platform {
 
 namespace {
-MediaServices* s_current = nullptr;
+// Live instances, newest last: the newest is current, and its mixer feeds the device.
+std::vector<MediaServices*>& live() {
+    static std::vector<MediaServices*> v;
+    return v;
 }
+}  // namespace
 
 MediaServices::MediaServices(Scheduler& scheduler) : MediaServices(scheduler, Options{}) {}
 
-MediaServices::MediaServices(Scheduler& scheduler, const Options& options)
-    : _scheduler(scheduler), _previous(s_current) {
+MediaServices::MediaServices(Scheduler& scheduler, const Options& options) : _scheduler(scheduler) {
     bool virtualClock = scheduler.clock().isVirtual();
     _mixer = std::make_shared<Mixer>(scheduler);
     _loader = std::make_shared<SoundLoader>(scheduler, options.decodeOnWorker.value_or(!virtualClock));
@@ -22,22 +27,25 @@ MediaServices::MediaServices(Scheduler& scheduler, const Options& options)
     if (options.pullWithClock.value_or(virtualClock))
         _pullHook =
             scheduler.addFrameHook(FramePhase::Render, [this] { _mixer->advanceTo(_scheduler.nowMs()); });
-    s_current = this;
+    live().push_back(this);
 }
 
 MediaServices::~MediaServices() {
     if (_pullHook) _scheduler.removeFrameHook(_pullHook);
     _loader.reset();  // joins the worker before the mixer goes
-    if (s_current == this) s_current = _previous;
+    _mixer.reset();
+    bool wasCurrent = live().back() == this;
+    std::erase(live(), this);
+    if (wasCurrent && !live().empty()) live().back()->_mixer->installAsOutput();
 }
 
 MediaServices& MediaServices::current() {
-    if (!s_current) throw Error("no media services: the host has not started sound and video");
-    return *s_current;
+    if (live().empty()) throw Error("no media services: the host has not started sound and video");
+    return *live().back();
 }
 
 bool MediaServices::exists() {
-    return s_current != nullptr;
+    return !live().empty();
 }
 
 std::function<std::optional<Underlay>()> MediaServices::underlayProvider() const {

@@ -52,7 +52,6 @@ private:
     std::shared_ptr<SoundLoader> _loader;
     std::shared_ptr<StageVideo> _stageVideo;
     HookId _pullHook = 0;
-    MediaServices* _previous;
 };
 
 }  // namespace platform

@@ -11,12 +11,16 @@ namespace platform {
 Mixer::Mixer(Scheduler& scheduler) : _scheduler(scheduler), _virtualClock(scheduler.clock().isVirtual()) {
     publishTime();
     if (_virtualClock) _timeHook = _scheduler.addFrameHook(FramePhase::Timers, [this] { publishTime(); });
+    installAsOutput();
+}
+
+void Mixer::installAsOutput() {
     // The source runs under AudioOutput's lock, which the destructor takes too, so `this` cannot dangle.
-    AudioOutput::setSource([this](float* out, int frames) { render(out, frames); });
+    AudioOutput::setSource([this](float* out, int frames) { render(out, frames); }, this);
 }
 
 Mixer::~Mixer() {
-    AudioOutput::setSource(nullptr);
+    AudioOutput::clearSource(this);
     if (_timeHook) _scheduler.removeFrameHook(_timeHook);
     std::lock_guard lock(_mutex);
     for (auto& channel : _playing) {

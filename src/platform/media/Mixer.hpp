@@ -37,7 +37,8 @@ public:
     };
     static constexpr size_t MAX_LOG_ENTRIES = 100000;
 
-    // Installs itself as the AudioOutput source; the destructor takes it out again.
+    // Installs itself as the AudioOutput source; the destructor takes it out again unless another mixer
+    // has taken its place meanwhile.
     explicit Mixer(Scheduler& scheduler);
     ~Mixer();
     Mixer(const Mixer&) = delete;
@@ -50,6 +51,8 @@ public:
     // The same, for the audio track of a video: stopAll() leaves it to the video that plays it.
     std::shared_ptr<SoundChannel> playForVideo(std::shared_ptr<const Sound> sound, double startMs,
                                                double volume);
+    // Makes this mixer the one the audio device pulls from (again).
+    void installAsOutput();
     // Halts every sound of the runtime without end notices, also channels nobody holds any more.
     void stopAll();
 

@@ -244,6 +244,26 @@ TEST_F(SoundTest, VolumeChangesApplyAtOnceAndBadValuesAreRefused) {
     EXPECT_EQ(mixer.playingCount(), 1u);
 }
 
+TEST_F(SoundTest, TheDeviceHearsTheNewestMixerAndTheOlderOneAgainOnceTheNewerGoes) {
+    auto sound = load(files.toneWav());
+    mixer.play(sound, 100, 1);
+    auto pulled = [] {
+        std::vector<float> out(1024 * AudioOutput::CHANNELS);
+        AudioOutput::pull(out.data(), 1024);
+        return peak(out);
+    };
+    EXPECT_GT(pulled(), 0.4f);
+    {
+        MediaServices::Options quiet;
+        quiet.pullWithClock = false;
+        MediaServices inner(scheduler, quiet);
+        EXPECT_EQ(&MediaServices::current(), &inner);
+        EXPECT_EQ(pulled(), 0.0f);  // nothing plays on the newer one
+    }
+    EXPECT_EQ(&MediaServices::current(), &media);
+    EXPECT_GT(pulled(), 0.4f);
+}
+
 TEST_F(SoundTest, TheHeadlessPullRendersExactlyWhatTheClockPlays) {
     auto sound = load(files.toneWav());
     std::vector<float> heard;
