@@ -53,10 +53,10 @@ struct GraphicsItem {
     std::vector<PathSegment> segments;
     std::shared_ptr<const BitmapData> image;  // Image
     bool smooth = true;
-    Rect box;           // Image and Glyph: where it is drawn
-    std::string text;   // Glyph
-    std::string font;   // Glyph
-    double size = 0;    // Glyph: font size in pixels
+    Rect box;          // Image and Glyph: where it is drawn
+    std::string text;  // Glyph
+    std::string font;  // Glyph
+    double size = 0;   // Glyph: font size in pixels
 };
 
 // A vector drawing recorded as commands, drawn by the renderer, measured and hit-tested here.
@@ -83,7 +83,12 @@ public:
     void drawEllipse(double x, double y, double w, double h);
     // SVG path data (M L H V C S Q T A Z, absolute and relative); throws ArgumentError naming the offset.
     void drawPath(std::string_view svgPathData);
-    void drawImage(std::shared_ptr<const BitmapData> image, double x, double y, double w, double h, bool smooth = true);
+    void drawImage(std::shared_ptr<const BitmapData> image, double x, double y, double w, double h,
+                   bool smooth = true);
+    // A PNG file at its own size, or scaled into the box. Throws IOError when the file is missing and
+    // ArgumentError when it is not a PNG picture, both naming the path.
+    void drawImageFile(const std::string& path, double x, double y, bool smooth = true);
+    void drawImageFile(const std::string& path, double x, double y, double w, double h, bool smooth = true);
     // A text run (an emoji picture) drawn centred in the box at the given pixel size.
     void drawGlyph(std::string text, std::string font, double size, double x, double y, double w, double h);
 
@@ -94,6 +99,12 @@ public:
     // Inside a fill (non-zero rule), on a stroke, or inside an image or glyph box.
     bool hitTest(Point p) const;
     uint64_t revision() const { return _revision; }
+    // Exact bounds of a path's outline (curve extremes included), without any line width.
+    static Rect pathBounds(const std::vector<PathSegment>& segments);
+
+    // Reads image files for drawImageFile; the renderer installs the one that decodes PNG.
+    using ImageFileReader = std::function<std::shared_ptr<const BitmapData>(const std::string& path)>;
+    static void setImageFileReader(ImageFileReader reader);
 
     // Called after every change, so the owner can mark itself for redrawing.
     void setChangeHandler(std::function<void()> fn) { _onChange = std::move(fn); }

@@ -1,0 +1,139 @@
+#include "platform/render/PaintGeometry.hpp"
+
+#include <bit>
+#include <cmath>
+
+#include "platform/display/Bitmap.hpp"
+#include "platform/display/Container.hpp"
+#include "platform/display/Shape.hpp"
+#include "platform/display/TextField.hpp"
+#include "platform/render/FilterEffects.hpp"
+
+namespace platform {
+
+bool PaintGeometry::isGroup(const DisplayObject& node) {
+    if (!node.filters().empty() || node.mask() || !node.colorTransform().isIdentity() ||
+        node.blendMode() != BlendMode::Normal || node.cacheAsBitmap())
+        return true;
+    auto* c = dynamic_cast<const Container*>(&node);
+    return c && node.alpha() < 1 && c->numChildren() > 0;
+}
+
+bool PaintGeometry::drawable(const Matrix& m) {
+    double det = m.determinant();
+    return std::isfinite(det) && std::abs(det) > 1e-12 && std::isfinite(m.tx) && std::isfinite(m.ty);
+}
+
+const Graphics* PaintGeometry::graphicsOf(const DisplayObject& node) {
+    if (auto* s = dynamic_cast<const Shape*>(&node)) return &s->graphics();
+    if (auto* c = dynamic_cast<const Container*>(&node)) return c->graphicsIfAny();
+    return nullptr;
+}
+
+Rect PaintGeometry::ownBounds(const DisplayObject& node, const Matrix& m) {
+    if (!drawable(m)) return Rect{};
+    if (dynamic_cast<const Container*>(&node) || dynamic_cast<const Shape*>(&node)) {
+        const Graphics* g = graphicsOf(node);
+        if (!g) return Rect{};
+        Rect r;
+        for (const auto& item : g->items()) {
+            if (item.kind == GraphicsItem::Kind::Image) {
+                r = r.united(m.transformBounds(item.box));
+            } else if (item.kind == GraphicsItem::Kind::Glyph) {
+                // Glyph ink may overhang its box a little; the painter clips it to this same margin.
+                r = r.united(m.transformBounds(item.box.inflated(item.size / 4)));
+            } else {
+                bool filled = item.fill.kind != FillStyle::Kind::None, stroked = !item.line.none;
+                if (!filled && !stroked) continue;
+                Rect p = Graphics::pathBounds(item.segments);
+                if (p.isNull) continue;
+                if (stroked && !item.line.nonScaling && item.line.thickness > 0) {
+                    r = r.united(m.transformBounds(p.inflated(item.line.thickness / 2 + 1)));
+                } else {
+                    double extra = stroked ? std::max(item.line.thickness, 1.0) / 2 + 1 : 0;
+                    r = r.united(m.transformBounds(p).inflated(extra));
+                }
+            }
+        }
+        return r.inflated(1);
+    }
+    return m.transformBounds(node.localBounds()).inflated(1);
+}
+
+double PaintGeometry::filterMargin(const DisplayObject& node) {
+    double total = 0;
+    for (const auto& f : node.filters()) total += FilterEffects::margin(*f);
+    return total;
+}
+
+Matrix PaintGeometry::maskMatrix(const DisplayObject& mask, const Matrix& stageToDevice) {
+    return mask.concatenatedMatrix().then(stageToDevice);
+}
+
+namespace {
+Rect coverage(const DisplayObject& node, const Matrix& m, bool top) {
+    if (!top && (!node.visible() || node.isMask())) return Rect{};
+    Rect r = PaintGeometry::ownBounds(node, m);
+    if (auto* c = dynamic_cast<const Container*>(&node))
+        for (const auto& child : c->children())
+            r = r.united(coverage(*child, child->matrix().then(m), false));
+    return r;
+}
+}  // namespace
+
+Rect PaintGeometry::maskBounds(const DisplayObject& mask, const Matrix& stageToDevice) {
+    return coverage(mask, maskMatrix(mask, stageToDevice), true);
+}
+
+Rect PaintGeometry::paintedBounds(const DisplayObject& node, const Matrix& m, const Matrix& stageToDevice) {
+    if (!node.visible() || node.isMask()) return Rect{};
+    Rect r = ownBounds(node, m);
+    if (auto* c = dynamic_cast<const Container*>(&node))
+        for (const auto& child : c->children())
+            r = r.united(paintedBounds(*child, child->matrix().then(m), stageToDevice));
+    if (r.isNull) return r;
+    double spread = filterMargin(node);
+    if (spread > 0) r = r.inflated(spread);
+    if (node.mask()) r = r.intersected(maskBounds(*node.mask(), stageToDevice));
+    return r;
+}
+
+uint64_t PaintGeometry::mix(uint64_t h, uint64_t v) {
+    h ^= v + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2);
+    return h * 0xBF58476D1CE4E5B9ull;
+}
+
+uint64_t PaintGeometry::mix(uint64_t h, double v) {
+    return mix(h, std::bit_cast<uint64_t>(v));
+}
+
+uint64_t PaintGeometry::mix(uint64_t h, const Matrix& m) {
+    for (double v : {m.a, m.b, m.c, m.d, m.tx, m.ty}) h = mix(h, v);
+    return h;
+}
+
+uint64_t PaintGeometry::ownStamp(const DisplayObject& node) {
+    uint64_t h = mix(0x51ED27u, node.revision());
+    h = mix(h, static_cast<uint64_t>(reinterpret_cast<uintptr_t>(&node)));
+    if (auto* b = dynamic_cast<const Bitmap*>(&node)) {
+        if (const auto& d = b->bitmapData())
+            h = mix(mix(h, static_cast<uint64_t>(reinterpret_cast<uintptr_t>(d.get()))), d->revision());
+    }
+    if (const Graphics* g = graphicsOf(node)) {
+        h = mix(h, g->revision());
+        for (const auto& item : g->items())
+            if (item.image) h = mix(h, item.image->revision());
+    }
+    return h;
+}
+
+uint64_t PaintGeometry::subtreeStamp(const DisplayObject& node) {
+    uint64_t h = mix(ownStamp(node), static_cast<uint64_t>(node.visible()));
+    if (auto* c = dynamic_cast<const Container*>(&node)) {
+        h = mix(h, c->childrenRevision());
+        for (const auto& child : c->children()) h = mix(h, subtreeStamp(*child));
+    }
+    return h;
+}
+
+}  // namespace platform

@@ -1,0 +1,211 @@
+#include "platform/render/Renderer.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <map>
+#include <vector>
+
+#include "platform/display/Graphics.hpp"
+#include "platform/display/Stage.hpp"
+#include "platform/render/CairoHandles.hpp"
+#include "platform/render/CairoRenderService.hpp"
+#include "platform/render/DamageTracker.hpp"
+#include "platform/render/PaintGeometry.hpp"
+#include "platform/render/PngFile.hpp"
+#include "platform/render/TextEngine.hpp"
+#include "platform/render/TreePainter.hpp"
+
+namespace platform {
+
+namespace {
+
+constexpr int kWidth = Stage::STAGE_WIDTH;
+constexpr int kHeight = Stage::STAGE_HEIGHT;
+// Past this share of the frame, one full redraw is cheaper than many clipped pieces.
+constexpr double kFullRedrawShare = 0.5;
+
+Rect pixelAligned(const Rect& r) {
+    if (r.isNull) return r;
+    double l = std::max(0.0, std::floor(r.x)), t = std::max(0.0, std::floor(r.y));
+    double rr = std::min<double>(kWidth, std::ceil(r.right())),
+           bb = std::min<double>(kHeight, std::ceil(r.bottom()));
+    if (!(rr > l && bb > t)) return Rect{};
+    return Rect::of(l, t, rr - l, bb - t);
+}
+
+bool touches(const Rect& a, const Rect& b) {
+    return a.x <= b.right() && b.x <= a.right() && a.y <= b.bottom() && b.y <= a.bottom();
+}
+
+// Pixel-aligned, clipped to the frame, overlapping pieces merged.
+std::vector<Rect> normalise(const std::vector<Rect>& raw) {
+    std::vector<Rect> out;
+    for (const auto& r : raw) {
+        Rect p = pixelAligned(r);
+        if (!p.isNull) out.push_back(p);
+    }
+    for (bool merged = true; merged;) {
+        merged = false;
+        for (size_t i = 0; i < out.size() && !merged; ++i)
+            for (size_t j = i + 1; j < out.size(); ++j)
+                if (touches(out[i], out[j])) {
+                    out[i] = out[i].united(out[j]);
+                    out.erase(out.begin() + static_cast<std::ptrdiff_t>(j));
+                    merged = true;
+                    break;
+                }
+    }
+    return out;
+}
+
+std::shared_ptr<const BitmapData> readImageFile(const std::string& path) {
+    // Pictures are often placed many times; decode each file once while someone still shows it.
+    static std::map<std::string, std::weak_ptr<const BitmapData>> cache;
+    if (auto hit = cache[path].lock()) return hit;
+    std::shared_ptr<const BitmapData> image = PngFile::read(path);
+    cache[path] = image;
+    return image;
+}
+
+}  // namespace
+
+struct Renderer::Impl {
+    SurfacePtr frame = makeImageSurface(kWidth, kHeight);
+    DamageTracker damage;
+    TreePainter painter;
+    std::function<std::optional<Underlay>()> underlayProvider;
+    uint64_t underlayStamp = 0;
+    Rect underlayBounds;
+    bool full = true;
+    uint32_t stageColor = 0;
+    uint64_t frames = 0;
+
+    uint32_t* data() { return reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(frame.get())); }
+
+    // The stage colour, the underlay, then the tree; `cr` is in stage coordinates.
+    void paintFrame(cairo_t* cr, const Stage& stage, const std::optional<Underlay>& underlay,
+                    const TreePainter::Options& options) {
+        uint32_t c = stageColor;
+        cairo_save(cr);
+        cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+        cairo_set_source_rgb(cr, ((c >> 16) & 0xFF) / 255.0, ((c >> 8) & 0xFF) / 255.0, (c & 0xFF) / 255.0);
+        cairo_paint(cr);
+        cairo_restore(cr);
+        if (underlay && underlay->frame && underlay->viewport.width > 0 && underlay->viewport.height > 0) {
+            const BitmapData& f = *underlay->frame;
+            const Rect& v = underlay->viewport;
+            SurfacePtr src = surfaceForBitmap(f.data(), f.width(), f.height());
+            cairo_save(cr);
+            cairo_rectangle(cr, v.x, v.y, v.width, v.height);
+            cairo_clip(cr);
+            cairo_translate(cr, v.x, v.y);
+            cairo_scale(cr, v.width / f.width(), v.height / f.height());
+            cairo_set_source_surface(cr, src.get(), 0, 0);
+            cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
+            cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);
+            cairo_paint(cr);
+            cairo_restore(cr);
+        }
+        painter.paint(cr, stage, stage.matrix(), options);
+    }
+};
+
+Renderer::Renderer() : _impl(std::make_unique<Impl>()) {}
+
+Renderer::~Renderer() = default;
+
+void Renderer::installService() {
+    RenderService::install(std::make_shared<CairoRenderService>());
+    Graphics::setImageFileReader(readImageFile);
+}
+
+void Renderer::invalidateAll() {
+    _impl->full = true;
+    _impl->damage.reset();
+    _impl->painter.clear();
+}
+
+Rect Renderer::render(const Stage& stage) {
+    Impl& s = *_impl;
+    std::vector<Rect> raw = s.damage.update(stage, Matrix{});
+    if (stage.color() != s.stageColor) s.full = true;
+    s.stageColor = stage.color();
+
+    std::optional<Underlay> underlay = s.underlayProvider ? s.underlayProvider() : std::nullopt;
+    uint64_t ustamp = 0;
+    Rect ubounds;
+    if (underlay && underlay->frame && !underlay->viewport.isNull) {
+        ustamp = PaintGeometry::mix(
+            PaintGeometry::mix(static_cast<uint64_t>(reinterpret_cast<uintptr_t>(underlay->frame.get())),
+                               underlay->frame->revision()),
+            Matrix{underlay->viewport.x, underlay->viewport.y, underlay->viewport.width,
+                   underlay->viewport.height, 0, 0});
+        ubounds = underlay->viewport;
+    }
+    if (ustamp != s.underlayStamp) {
+        raw.push_back(s.underlayBounds);
+        raw.push_back(ubounds);
+    }
+    s.underlayStamp = ustamp;
+    s.underlayBounds = ubounds;
+
+    std::vector<Rect> rects = normalise(raw);
+    double area = 0;
+    for (const auto& r : rects) area += r.width * r.height;
+    if (area > kFullRedrawShare * kWidth * kHeight) s.full = true;
+    if (s.full) rects = {Rect::of(0, 0, kWidth, kHeight)};
+    if (rects.empty()) return Rect{};
+
+    TreePainter::Options options;
+    options.limit = Rect::of(0, 0, kWidth, kHeight);
+    options.damage = s.full ? nullptr : &rects;
+    ContextPtr cr(cairo_create(s.frame.get()));
+    for (const auto& r : rects) cairo_rectangle(cr.get(), r.x, r.y, r.width, r.height);
+    cairo_clip(cr.get());
+    s.paintFrame(cr.get(), stage, underlay, options);
+    cr.reset();
+    cairo_surface_flush(s.frame.get());
+
+    s.full = false;
+    if (++s.frames % 120 == 0) {
+        s.painter.prune();
+        TextEngine::instance().prune();
+    }
+    Rect changed;
+    for (const auto& r : rects) changed = changed.united(r);
+    return changed;
+}
+
+int Renderer::width() const {
+    return kWidth;
+}
+
+int Renderer::height() const {
+    return kHeight;
+}
+
+const uint8_t* Renderer::pixels() const {
+    return cairo_image_surface_get_data(_impl->frame.get());
+}
+
+int Renderer::stride() const {
+    return cairo_image_surface_get_stride(_impl->frame.get());
+}
+
+std::shared_ptr<BitmapData> Renderer::capture() const {
+    auto copy = std::make_shared<BitmapData>(kWidth, kHeight);
+    std::memcpy(copy->data(), _impl->data(), static_cast<size_t>(kWidth) * kHeight * 4);
+    copy->touch();
+    return copy;
+}
+
+void Renderer::savePng(const std::string& path) const {
+    PngFile::write(path, _impl->data(), kWidth, kHeight);
+}
+
+void Renderer::setUnderlayProvider(std::function<std::optional<Underlay>()> provider) {
+    _impl->underlayProvider = std::move(provider);
+}
+
+}  // namespace platform

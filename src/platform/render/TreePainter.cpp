@@ -1,0 +1,290 @@
+#include "platform/render/TreePainter.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/display/Bitmap.hpp"
+#include "platform/display/Container.hpp"
+#include "platform/display/Shape.hpp"
+#include "platform/display/TextField.hpp"
+#include "platform/render/FilterEffects.hpp"
+#include "platform/render/PaintGeometry.hpp"
+#include "platform/render/TextEngine.hpp"
+
+namespace platform {
+
+namespace {
+
+constexpr int kMaxGroupSide = 4096;
+
+void setMatrix(cairo_t* cr, const Matrix& m) {
+    cairo_matrix_t cm;
+    cairo_matrix_init(&cm, m.a, m.b, m.c, m.d, m.tx, m.ty);
+    cairo_set_matrix(cr, &cm);
+}
+
+void setColour(cairo_t* cr, uint32_t rgb, double alpha) {
+    cairo_set_source_rgba(cr, ((rgb >> 16) & 0xFF) / 255.0, ((rgb >> 8) & 0xFF) / 255.0, (rgb & 0xFF) / 255.0,
+                          alpha);
+}
+
+void buildPath(cairo_t* cr, const std::vector<PathSegment>& segments) {
+    cairo_new_path(cr);
+    Point pen;
+    for (const auto& s : segments) {
+        switch (s.op) {
+            case PathSegment::Op::Move:
+                cairo_move_to(cr, s.p[0].x, s.p[0].y);
+                pen = s.p[0];
+                break;
+            case PathSegment::Op::Line:
+                cairo_line_to(cr, s.p[0].x, s.p[0].y);
+                pen = s.p[0];
+                break;
+            case PathSegment::Op::Quad: {
+                // The same curve as a cubic: controls two thirds of the way to the quadratic control.
+                Point q = s.p[0], e = s.p[1];
+                cairo_curve_to(cr, pen.x + 2.0 / 3 * (q.x - pen.x), pen.y + 2.0 / 3 * (q.y - pen.y),
+                               e.x + 2.0 / 3 * (q.x - e.x), e.y + 2.0 / 3 * (q.y - e.y), e.x, e.y);
+                pen = e;
+                break;
+            }
+            case PathSegment::Op::Cubic:
+                cairo_curve_to(cr, s.p[0].x, s.p[0].y, s.p[1].x, s.p[1].y, s.p[2].x, s.p[2].y);
+                pen = s.p[2];
+                break;
+            case PathSegment::Op::Close: {
+                cairo_close_path(cr);
+                double x, y;
+                cairo_get_current_point(cr, &x, &y);
+                pen = {x, y};
+                break;
+            }
+        }
+    }
+}
+
+void setFill(cairo_t* cr, const FillStyle& f, double alpha) {
+    if (f.kind == FillStyle::Kind::Solid) return setColour(cr, f.rgb, f.alpha * alpha);
+    PatternPtr p(
+        f.kind == FillStyle::Kind::Linear
+            ? cairo_pattern_create_linear(f.from.x, f.from.y, f.to.x, f.to.y)
+            : cairo_pattern_create_radial(f.centre.x, f.centre.y, 0, f.centre.x, f.centre.y, f.radius));
+    for (const auto& s : f.stops)
+        cairo_pattern_add_color_stop_rgba(p.get(), s.ratio, ((s.rgb >> 16) & 0xFF) / 255.0,
+                                          ((s.rgb >> 8) & 0xFF) / 255.0, (s.rgb & 0xFF) / 255.0,
+                                          s.alpha * alpha);
+    cairo_pattern_set_extend(p.get(), CAIRO_EXTEND_PAD);
+    cairo_set_source(cr, p.get());
+}
+
+void paintImage(cairo_t* cr, const BitmapData& image, const Rect& box, bool smooth, double alpha) {
+    if (box.width <= 0 || box.height <= 0) return;
+    SurfacePtr s = surfaceForBitmap(image.data(), image.width(), image.height());
+    cairo_save(cr);
+    cairo_rectangle(cr, box.x, box.y, box.width, box.height);
+    cairo_clip(cr);
+    cairo_translate(cr, box.x, box.y);
+    cairo_scale(cr, box.width / image.width(), box.height / image.height());
+    cairo_set_source_surface(cr, s.get(), 0, 0);
+    cairo_pattern_t* pattern = cairo_get_source(cr);
+    cairo_pattern_set_filter(pattern, smooth ? CAIRO_FILTER_GOOD : CAIRO_FILTER_NEAREST);
+    cairo_pattern_set_extend(pattern, CAIRO_EXTEND_PAD);
+    cairo_paint_with_alpha(cr, alpha);
+    cairo_restore(cr);
+}
+
+void paintGraphics(cairo_t* cr, const Graphics& g, const Matrix& m, double alpha, bool maskMode) {
+    for (const auto& item : g.items()) {
+        setMatrix(cr, m);
+        if (item.kind == GraphicsItem::Kind::Image) {
+            if (maskMode) {
+                cairo_rectangle(cr, item.box.x, item.box.y, item.box.width, item.box.height);
+                cairo_fill(cr);
+            } else if (item.image) {
+                paintImage(cr, *item.image, item.box, item.smooth, alpha);
+            }
+            continue;
+        }
+        if (item.kind == GraphicsItem::Kind::Glyph) {
+            Rect room = item.box.inflated(item.size / 4);
+            cairo_save(cr);
+            cairo_rectangle(cr, room.x, room.y, room.width, room.height);
+            cairo_clip(cr);
+            if (alpha < 1 && !maskMode) cairo_push_group(cr);
+            TextEngine::instance().drawGlyph(cr, item.text, item.font, item.size, item.box.x, item.box.y,
+                                             item.box.width, item.box.height, maskMode);
+            if (alpha < 1 && !maskMode) {
+                cairo_pop_group_to_source(cr);
+                cairo_paint_with_alpha(cr, alpha);
+            }
+            cairo_restore(cr);
+            continue;
+        }
+        bool filled = item.fill.kind != FillStyle::Kind::None, stroked = !item.line.none;
+        if ((!filled && !stroked) || item.segments.empty()) continue;
+        buildPath(cr, item.segments);
+        if (filled) {
+            if (maskMode)
+                cairo_set_source_rgb(cr, 0, 0, 0);
+            else
+                setFill(cr, item.fill, alpha);
+            cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+            cairo_fill_preserve(cr);
+        }
+        if (stroked) {
+            if (maskMode)
+                cairo_set_source_rgb(cr, 0, 0, 0);
+            else
+                setColour(cr, item.line.rgb, item.line.alpha * alpha);
+            cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+            cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+            if (item.line.nonScaling || item.line.thickness <= 0) {
+                // Measured on the target, whatever the scale: the path is already in device space.
+                cairo_identity_matrix(cr);
+                cairo_set_line_width(cr, std::max(item.line.thickness, 1.0));
+            } else {
+                cairo_set_line_width(cr, item.line.thickness);
+            }
+            cairo_stroke_preserve(cr);
+        }
+        cairo_new_path(cr);
+    }
+}
+
+}  // namespace
+
+void TreePainter::paint(cairo_t* cr, const DisplayObject& node, const Matrix& m, const Options& options) {
+    _options = options;
+    cairo_save(cr);
+    paintNode(cr, node, m, false, true);
+    cairo_restore(cr);
+}
+
+bool TreePainter::visibleInDamage(const Rect& r) const {
+    if (r.isNull) return false;
+    if (!_options.damage) return true;
+    return std::any_of(_options.damage->begin(), _options.damage->end(),
+                       [&](const Rect& d) { return d.intersects(r); });
+}
+
+void TreePainter::paintNode(cairo_t* cr, const DisplayObject& node, const Matrix& m, bool maskMode,
+                            bool top) {
+    if (!(maskMode && top) && (!node.visible() || (node.isMask() && !top))) return;
+    if (!maskMode && PaintGeometry::isGroup(node)) return paintGroup(cr, node, m);
+    if (maskMode || visibleInDamage(PaintGeometry::ownBounds(node, m)))
+        paintOwn(cr, node, m, maskMode, node.alpha());
+    if (auto* c = dynamic_cast<const Container*>(&node))
+        for (const auto& child : c->children())
+            paintNode(cr, *child, child->matrix().then(m), maskMode, false);
+}
+
+void TreePainter::paintOwn(cairo_t* cr, const DisplayObject& node, const Matrix& m, bool maskMode,
+                           double alpha) {
+    if (!PaintGeometry::drawable(m)) return;
+    if (maskMode) alpha = 1;
+    if (alpha <= 0) return;
+    cairo_save(cr);
+    if (maskMode) cairo_set_source_rgb(cr, 0, 0, 0);
+    if (const Graphics* g = PaintGeometry::graphicsOf(node)) {
+        paintGraphics(cr, *g, m, alpha, maskMode);
+    } else if (auto* t = dynamic_cast<const TextField*>(&node)) {
+        setMatrix(cr, m);
+        if (alpha < 1) cairo_push_group(cr);
+        TextEngine::instance().drawField(cr, *t, maskMode);
+        if (alpha < 1) {
+            cairo_pop_group_to_source(cr);
+            cairo_paint_with_alpha(cr, alpha);
+        }
+    } else if (auto* b = dynamic_cast<const Bitmap*>(&node)) {
+        if (const auto& data = b->bitmapData()) {
+            setMatrix(cr, m);
+            Rect box = Rect::of(0, 0, data->width(), data->height());
+            if (maskMode) {
+                cairo_rectangle(cr, 0, 0, box.width, box.height);
+                cairo_fill(cr);
+            } else {
+                paintImage(cr, *data, box, b->smoothing(), alpha);
+            }
+        }
+    }
+    cairo_restore(cr);
+}
+
+void TreePainter::paintGroup(cairo_t* cr, const DisplayObject& node, const Matrix& m) {
+    Rect bounds = PaintGeometry::paintedBounds(node, m, _options.stageToDevice);
+    if (!_options.limit.isNull)
+        bounds = bounds.intersected(_options.limit.inflated(PaintGeometry::filterMargin(node)));
+    if (!visibleInDamage(bounds) || node.alpha() <= 0) return;
+    int x = static_cast<int>(std::floor(bounds.x)), y = static_cast<int>(std::floor(bounds.y));
+    int w = static_cast<int>(std::ceil(bounds.right())) - x,
+        h = static_cast<int>(std::ceil(bounds.bottom())) - y;
+    if (w <= 0 || h <= 0 || w > kMaxGroupSide || h > kMaxGroupSide) return;
+
+    uint64_t key = PaintGeometry::mix(PaintGeometry::subtreeStamp(node), m);
+    key = PaintGeometry::mix(
+        PaintGeometry::mix(PaintGeometry::mix(key, static_cast<uint64_t>(x)), static_cast<uint64_t>(y)),
+        static_cast<uint64_t>(w) << 32 | static_cast<uint64_t>(h));
+    if (const auto& mask = node.mask())
+        key = PaintGeometry::mix(PaintGeometry::mix(key, PaintGeometry::subtreeStamp(*mask)),
+                                 PaintGeometry::maskMatrix(*mask, _options.stageToDevice));
+
+    std::shared_ptr<cairo_surface_t> surface;
+    auto self = node.weak_from_this().lock();
+    auto it = _groups.find(&node);
+    if (it != _groups.end() && !it->second.owner.expired() && it->second.owner.lock() == self &&
+        it->second.key == key && it->second.x == x && it->second.y == y) {
+        surface = it->second.surface;
+    } else {
+        Options saved = _options;
+        surface = renderGroup(node, m, x, y, w, h);
+        _options = saved;
+        if (_options.keepGroups && self) _groups[&node] = GroupEntry{self, key, surface, x, y};
+    }
+
+    cairo_save(cr);
+    cairo_identity_matrix(cr);
+    if (node.blendMode() == BlendMode::Multiply) cairo_set_operator(cr, CAIRO_OPERATOR_MULTIPLY);
+    cairo_set_source_surface(cr, surface.get(), x, y);
+    cairo_paint_with_alpha(cr, node.alpha());
+    cairo_restore(cr);
+}
+
+std::shared_ptr<cairo_surface_t> TreePainter::renderGroup(const DisplayObject& node, const Matrix& m, int x,
+                                                          int y, int w, int h) {
+    auto surface = shareSurface(makeImageSurface(w, h));
+    Matrix shifted = m.then(Matrix::translation(-x, -y));
+    {
+        ContextPtr cr(cairo_create(surface.get()));
+        _options.damage = nullptr;  // the group is kept whole, whatever part of it is on show now
+        paintOwn(cr.get(), node, shifted, false, 1);
+        // Inside the group the object's own alpha is left for the composite.
+        if (auto* c = dynamic_cast<const Container*>(&node))
+            for (const auto& child : c->children())
+                paintNode(cr.get(), *child, child->matrix().then(shifted), false, false);
+    }
+    if (!node.colorTransform().isIdentity())
+        FilterEffects::applyColorTransform(surface.get(), node.colorTransform());
+    for (const auto& f : node.filters()) FilterEffects::apply(surface.get(), *f);
+    if (const auto& mask = node.mask()) {
+        auto coverage = shareSurface(makeImageSurface(w, h));
+        {
+            ContextPtr mc(cairo_create(coverage.get()));
+            Matrix mm =
+                PaintGeometry::maskMatrix(*mask, _options.stageToDevice).then(Matrix::translation(-x, -y));
+            paintNode(mc.get(), *mask, mm, true, true);
+        }
+        ContextPtr cr(cairo_create(surface.get()));
+        cairo_set_operator(cr.get(), CAIRO_OPERATOR_DEST_IN);
+        cairo_set_source_surface(cr.get(), coverage.get(), 0, 0);
+        cairo_paint(cr.get());
+    }
+    cairo_surface_flush(surface.get());
+    return surface;
+}
+
+void TreePainter::prune() {
+    std::erase_if(_groups, [](const auto& kv) { return kv.second.owner.expired(); });
+}
+
+}  // namespace platform

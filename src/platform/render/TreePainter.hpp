@@ -1,0 +1,49 @@
+#pragma once
+
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/display/DisplayObject.hpp"
+#include "platform/render/CairoHandles.hpp"
+
+namespace platform {
+
+// Draws a display tree into a cairo context in device pixels. Groups (see PaintGeometry) go through an
+// offscreen surface: drawn, colour-transformed, filtered and masked there, then composited with the
+// object's alpha and blend mode. Finished group surfaces are kept and reused while the group's
+// fingerprint stays the same, so static filtered or cached objects cost one blit.
+class TreePainter {
+public:
+    struct Options {
+        Matrix stageToDevice;  // places masks, which sit by their own position in the tree
+        Rect limit;            // the target's extent; offscreen work is bounded by it
+        const std::vector<Rect>* damage = nullptr;  // only units touching these are drawn; null = all
+        bool keepGroups = true;                     // keep finished group surfaces between paints
+    };
+
+    void paint(cairo_t* cr, const DisplayObject& node, const Matrix& m, const Options& options);
+    // Drops kept surfaces of objects that are gone.
+    void prune();
+    void clear() { _groups.clear(); }
+
+private:
+    struct GroupEntry {
+        std::weak_ptr<const Object> owner;
+        uint64_t key = 0;
+        std::shared_ptr<cairo_surface_t> surface;
+        int x = 0, y = 0;
+    };
+
+    void paintNode(cairo_t* cr, const DisplayObject& node, const Matrix& m, bool maskMode, bool top);
+    void paintGroup(cairo_t* cr, const DisplayObject& node, const Matrix& m);
+    std::shared_ptr<cairo_surface_t> renderGroup(const DisplayObject& node, const Matrix& m, int x, int y,
+                                                 int w, int h);
+    void paintOwn(cairo_t* cr, const DisplayObject& node, const Matrix& m, bool maskMode, double alpha);
+    bool visibleInDamage(const Rect& r) const;
+
+    Options _options;
+    std::unordered_map<const DisplayObject*, GroupEntry> _groups;
+};
+
+}  // namespace platform

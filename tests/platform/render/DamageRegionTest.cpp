@@ -1,0 +1,142 @@
+#include <functional>
+
+#include "platform/display/TextField.hpp"
+#include "platform/render/RenderFixture.hpp"
+
+using namespace platform;
+using platform::test::RenderFixture;
+
+namespace {
+
+// A page with overlapping shapes, text, a filtered and a masked object.
+struct Scene {
+    std::shared_ptr<Container> page = std::make_shared<Container>();
+    std::vector<std::shared_ptr<Shape>> shapes;
+    std::shared_ptr<Shape> glowing, masked, mask;
+    std::shared_ptr<TextField> label = std::make_shared<TextField>();
+
+    Scene() {
+        for (int i = 0; i < 30; ++i) {
+            auto s = std::make_shared<Shape>();
+            s->graphics().beginFill(0x102030u * static_cast<uint32_t>(i + 1) & 0xFFFFFF, 0.8);
+            s->graphics().lineStyle(3, 0x000000);
+            s->graphics().drawCircle(0, 0, 20 + i % 7 * 5);
+            s->setX(30 + (i % 10) * 95.3);
+            s->setY(40 + (i / 10) * 120.7);
+            page->addChild(s);
+            shapes.push_back(s);
+        }
+        label->setBoxSize(300, 40);
+        label->setText("Damage only where it moved");
+        label->setX(400);
+        label->setY(500);
+        page->addChild(label);
+        glowing = RenderFixture::rect(0, 0, 80, 60, 0x44AA44);
+        glowing->setX(700);
+        glowing->setY(550);
+        auto glow = std::make_shared<GlowFilter>();
+        glow->blurX = glow->blurY = 12;
+        glowing->setFilters({glow});
+        page->addChild(glowing);
+        masked = RenderFixture::rect(100, 450, 200, 200, 0xAA2222);
+        mask = RenderFixture::circle(200, 550, 70, 0);
+        page->addChild(masked);
+        page->addChild(mask);
+        masked->setMask(mask);
+    }
+};
+
+class DamageRegionTest : public RenderFixture {
+protected:
+    static bool close(uint32_t p, uint32_t q) {
+        for (int shift = 0; shift < 32; shift += 8) {
+            int d = static_cast<int>((p >> shift) & 0xFF) - static_cast<int>((q >> shift) & 0xFF);
+            if (d < -3 || d > 3) return false;
+        }
+        return true;
+    }
+    // After `change`, the partial frame must equal a frame drawn from nothing. cairo rounds a shape cut by
+    // the edge of the redrawn region a level or two differently, which nobody can see; anything stale or
+    // missing is far more than that.
+    Rect expectPartialEqualsFull(const std::function<void()>& change, double maxShare) {
+        renderer().render(stage());
+        change();
+        Rect changed = renderer().render(stage());
+        EXPECT_FALSE(changed.isNull);
+        EXPECT_LE(changed.width * changed.height, maxShare * 1024 * 768);
+        Renderer fresh;
+        fresh.render(stage());
+        for (int y = 0; y < 768; ++y) {
+            const auto* a = reinterpret_cast<const uint32_t*>(renderer().pixels() + y * renderer().stride());
+            const auto* b = reinterpret_cast<const uint32_t*>(fresh.pixels() + y * fresh.stride());
+            for (int x = 0; x < 1024; ++x)
+                if (!close(a[x], b[x])) {
+                    ADD_FAILURE() << "partial and full frames differ at " << x << "," << y << std::hex << " "
+                                  << a[x] << " " << b[x] << std::dec << " damage " << changed.x << ","
+                                  << changed.y << " " << changed.width << "x" << changed.height;
+                    return changed;
+                }
+        }
+        return changed;
+    }
+    Scene scene;
+    void SetUp() override { stage().addChild(scene.page); }
+};
+
+TEST_F(DamageRegionTest, NothingChangedRedrawsNothing) {
+    renderer().render(stage());
+    EXPECT_TRUE(renderer().render(stage()).isNull);
+}
+
+TEST_F(DamageRegionTest, OneMovingShapeRedrawsOnlyItsOldAndNewPlace) {
+    auto& s = scene.shapes[12];
+    Rect before = s->getBounds(nullptr), after;
+    Rect changed = expectPartialEqualsFull(
+        [&] {
+            s->setX(s->x() + 7.5);
+            after = s->getBounds(nullptr);
+        },
+        0.02);
+    EXPECT_LE(changed.x, before.x);
+    EXPECT_GE(changed.right(), after.right());
+    EXPECT_LE(changed.width, after.right() - before.x + 8);  // old and new place, a few pixels of edge
+    EXPECT_TRUE(renderer().render(stage()).isNull);
+}
+
+TEST_F(DamageRegionTest, PartialRedrawEqualsFullRedraw) {
+    struct Case {
+        const char* what;
+        std::function<void(Scene&)> change;
+        double maxShare;
+    };
+    std::vector<Case> cases = {
+        {"recolour",
+         [](Scene& s) {
+             s.shapes[3]->graphics().beginFill(0x00FF00);
+             s.shapes[3]->graphics().drawRect(0, 0, 5, 5);
+         },
+         0.02},
+        {"alpha", [](Scene& s) { s.shapes[4]->setAlpha(0.3); }, 0.02},
+        {"hide", [](Scene& s) { s.shapes[5]->setVisible(false); }, 0.02},
+        {"remove", [](Scene& s) { s.page->removeChild(s.shapes[6]); }, 0.02},
+        {"to the top", [](Scene& s) { s.page->addChild(s.shapes[7]); }, 0.05},
+        {"text", [](Scene& s) { s.label->setText("Changed words"); }, 0.05},
+        {"filtered moves", [](Scene& s) { s.glowing->setY(520.25); }, 0.05},
+        {"mask moves", [](Scene& s) { s.mask->setX(40); }, 0.1},
+        {"masked recoloured", [](Scene& s) { s.masked->setColorTransform(ColorTransform::solid(0x0000FF)); },
+         0.1},
+        {"rotated",
+         [](Scene& s) {
+             s.shapes[20]->setRotation(33);
+             s.shapes[20]->setScaleX(1.7);
+         },
+         0.04},
+        {"page moves", [](Scene& s) { s.page->setX(3); }, 1.0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        expectPartialEqualsFull([&] { c.change(scene); }, c.maxShare);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,212 @@
+#include <cmath>
+
+#include "platform/display/Bitmap.hpp"
+#include "platform/display/ColorAdjust.hpp"
+#include "platform/display/RenderService.hpp"
+#include "platform/display/TextField.hpp"
+#include "platform/render/RenderFixture.hpp"
+
+using namespace platform;
+using platform::test::RenderFixture;
+
+namespace {
+
+class RendererPixelTest : public RenderFixture {};
+
+TEST_F(RendererPixelTest, FillColourLandsWhereTheMatrixPutsIt) {
+    auto parent = std::make_shared<Container>();
+    parent->setX(100);
+    parent->setY(50);
+    auto r = rect(0, 0, 40, 20, 0xFF0000);
+    r->setScaleX(2);
+    parent->addChild(r);
+    stage().addChild(parent);
+    EXPECT_EQ(pixel(175, 60), 0xFFFF0000u);          // inside the scaled rectangle
+    EXPECT_EQ(pixelNoRender(185, 60), 0xFFFFFFFFu);  // past its scaled width: stage colour
+    EXPECT_EQ(pixelNoRender(120, 75), 0xFFFFFFFFu);  // below it
+
+    stage().setColor(0x336699);
+    EXPECT_EQ(pixel(500, 500), 0xFF336699u);
+}
+
+TEST_F(RendererPixelTest, AlphaInvisibleAndScaleZeroAreHonoured) {
+    auto a = rect(0, 0, 50, 50, 0x000000);
+    a->setAlpha(0.5);
+    auto hidden = rect(100, 0, 50, 50, 0x000000);
+    hidden->setVisible(false);
+    auto flat = rect(200, 0, 50, 50, 0x000000);
+    flat->setScaleY(0);
+    stage().addChild(a);
+    stage().addChild(hidden);
+    stage().addChild(flat);
+    EXPECT_NEAR(red(pixel(25, 25)), 128, 2);
+    EXPECT_EQ(pixelNoRender(125, 25), 0xFFFFFFFFu);
+    EXPECT_EQ(pixelNoRender(225, 0), 0xFFFFFFFFu);
+}
+
+TEST_F(RendererPixelTest, MaskClipsToItsDrawnShapeAndIsNotDrawnItself) {
+    auto content = rect(100, 100, 200, 200, 0x0000FF);
+    auto mask = circle(200, 200, 50, 0x00FF00);
+    stage().addChild(content);
+    stage().addChild(mask);
+    content->setMask(mask);
+    EXPECT_EQ(pixel(200, 200), 0xFF0000FFu);          // inside the circle
+    EXPECT_EQ(pixelNoRender(110, 110), 0xFFFFFFFFu);  // inside the rectangle, outside the circle
+    EXPECT_EQ(pixelNoRender(200, 155), 0xFF0000FFu);  // just inside the rim
+    EXPECT_EQ(pixelNoRender(200, 145), 0xFFFFFFFFu);  // just outside
+    // Moving the mask moves the visible part.
+    mask->setX(60);
+    EXPECT_EQ(pixel(290, 200), 0xFF0000FFu);
+    EXPECT_EQ(pixelNoRender(200 - 45, 200), 0xFFFFFFFFu);
+}
+
+TEST_F(RendererPixelTest, GlowSpreadsAroundTheShapeAndInnerOrKnockoutChangeWhere) {
+    auto glowing = rect(100, 100, 100, 100, 0x000000);
+    auto glow = std::make_shared<GlowFilter>();
+    glow->color = 0xFF0000;
+    glow->blurX = glow->blurY = 10;
+    glow->strength = 2;
+    glowing->setFilters({glow});
+    stage().addChild(glowing);
+    uint32_t near = pixel(96, 150);
+    EXPECT_GT(red(near), 240);
+    EXPECT_LT(green(near), 200);                      // tinted red, not white
+    EXPECT_EQ(pixelNoRender(150, 150), 0xFF000000u);  // the shape itself stays on top
+    EXPECT_EQ(pixelNoRender(60, 150), 0xFFFFFFFFu);   // far away: untouched
+
+    auto knockout = std::make_shared<GlowFilter>(*glow);
+    knockout->knockout = true;
+    glowing->setFilters({knockout});
+    EXPECT_EQ(pixel(150, 150), 0xFFFFFFFFu);  // the object is cut out, the glow remains
+    EXPECT_LT(green(pixelNoRender(96, 150)), 200);
+
+    auto inner = std::make_shared<GlowFilter>(*glow);
+    inner->inner = true;
+    glowing->setFilters({inner});
+    EXPECT_GT(red(pixel(102, 150)), 100);             // red just inside the edge
+    EXPECT_EQ(pixelNoRender(150, 150), 0xFF000000u);  // the middle stays black
+    EXPECT_EQ(pixelNoRender(96, 150), 0xFFFFFFFFu);   // nothing outside
+}
+
+TEST_F(RendererPixelTest, DropShadowFallsAtItsAngleAndBevelLightsOneSide) {
+    auto s = rect(100, 100, 100, 100, 0xFFFFFF);
+    auto shadow = std::make_shared<DropShadowFilter>();
+    shadow->distance = 10;
+    shadow->angle = 0;  // to the right
+    shadow->blurX = shadow->blurY = 2;
+    s->setFilters({shadow});
+    stage().addChild(s);
+    EXPECT_LT(red(pixel(205, 150)), 60);             // shadow to the right
+    EXPECT_EQ(pixelNoRender(95, 150), 0xFFFFFFFFu);  // none to the left
+
+    auto shape = rect(300, 100, 100, 100, 0x808080);
+    auto bevel = std::make_shared<BevelFilter>();
+    bevel->distance = 4;
+    bevel->angle = 45;
+    shape->setFilters({bevel});
+    stage().addChild(shape);
+    int topLeft = red(pixel(303, 150)), bottomRight = red(pixelNoRender(397, 150));
+    EXPECT_GT(topLeft, 0x80);
+    EXPECT_LT(bottomRight, 0x80);
+}
+
+TEST_F(RendererPixelTest, FullDesaturationTurnsColoursToTheirGrey) {
+    auto s = rect(0, 0, 50, 50, 0xFF0000);
+    auto matrix = std::make_shared<ColorMatrixFilter>();
+    ColorAdjust adjust;
+    adjust.saturation = -100;
+    matrix->matrix = adjust.matrix();
+    s->setFilters({matrix});
+    stage().addChild(s);
+    uint32_t c = pixel(25, 25);
+    EXPECT_EQ(red(c), green(c));
+    EXPECT_EQ(green(c), blue(c));
+    EXPECT_NEAR(red(c), 0.3086 * 255, 1.5);
+    for (size_t i = 0; i < 20; ++i)
+        EXPECT_NEAR(adjust.matrix()[i], ColorMatrixFilter::desaturation()[i], 1e-9);
+}
+
+TEST_F(RendererPixelTest, ColourTransformToSolidKeepsAlphaAndReachesChildren) {
+    auto group = std::make_shared<Container>();
+    group->addChild(rect(0, 0, 50, 50, 0x00FF00));
+    group->addChild(rect(60, 0, 50, 50, 0x00FF00, 0.5));
+    group->setColorTransform(ColorTransform::solid(0xFF00FF));
+    stage().addChild(group);
+    EXPECT_EQ(pixel(25, 25), 0xFFFF00FFu);
+    uint32_t half = pixelNoRender(85, 25);  // half-transparent magenta over white
+    EXPECT_EQ(red(half), 255);
+    EXPECT_NEAR(green(half), 128, 2);
+}
+
+TEST_F(RendererPixelTest, MultiplyDarkensWhatIsBelow) {
+    stage().addChild(rect(0, 0, 100, 100, 0x00FFFF));
+    auto top = rect(50, 0, 100, 100, 0xFFFF00);
+    top->setBlendMode(BlendMode::Multiply);
+    stage().addChild(top);
+    EXPECT_EQ(pixel(75, 50), 0xFF00FF00u);           // cyan x yellow
+    EXPECT_EQ(pixelNoRender(125, 50), 0xFFFFFF00u);  // yellow x white
+}
+
+TEST_F(RendererPixelTest, CachedAsBitmapLooksTheSame) {
+    auto group = std::make_shared<Container>();
+    group->addChild(circle(100, 100, 40, 0x2266AA));
+    group->setRotation(20);
+    stage().addChild(group);
+    auto before = host.capture();
+    group->setCacheAsBitmap(true);
+    auto after = host.capture();
+    for (int y = 40; y < 180; y += 3)
+        for (int x = 20; x < 160; x += 3)
+            ASSERT_EQ(before->getPixel32(x, y), after->getPixel32(x, y)) << x << "," << y;
+}
+
+TEST_F(RendererPixelTest, PerRangeTextColourAndFontSize) {
+    auto field = std::make_shared<TextField>();
+    field->setBoxSize(600, 100);
+    TextFormat big;
+    big.size = 48;
+    field->setDefaultTextFormat(big);
+    field->setText("HHHH HHHH");
+    TextFormat redRun, blueRun;
+    redRun.color = 0xFF0000;
+    blueRun.color = 0x0000FF;
+    field->setTextFormat(redRun, 0, 4);
+    field->setTextFormat(blueRun, 5, 9);
+    stage().addChild(field);
+    renderer().render(stage());
+    double half = field->textWidth() / 2;
+    int reds = 0, blues = 0, wrong = 0;
+    for (int y = 0; y < 100; ++y)
+        for (int x = 0; x < 600; ++x) {
+            uint32_t c = pixelNoRender(x, y);
+            if (c == 0xFFFFFFFFu) continue;
+            bool isRed = red(c) > 200 && blue(c)<100, isBlue = blue(c)> 200 && red(c) < 100;
+            if (isRed) (x < half ? reds : wrong)++;
+            if (isBlue) (x > half ? blues : wrong)++;
+        }
+    EXPECT_GT(reds, 200);
+    EXPECT_GT(blues, 200);
+    EXPECT_EQ(wrong, 0);
+}
+
+TEST_F(RendererPixelTest, DrawToBitmapAndUnderlay) {
+    auto group = std::make_shared<Container>();
+    group->addChild(rect(0, 0, 10, 10, 0xFF0000));
+    group->setX(500);  // the group's own place is ignored by drawing it into a bitmap
+    stage().addChild(group);
+    auto bitmap = std::make_shared<BitmapData>(20, 20, 0xFFFFFFFF);
+    RenderService::get().drawToBitmap(*group, *bitmap, Matrix::translation(5, 5), true);
+    EXPECT_EQ(bitmap->getPixel32(10, 10), 0xFFFF0000u);
+    EXPECT_EQ(bitmap->getPixel32(2, 2), 0xFFFFFFFFu);
+
+    auto frame = std::make_shared<BitmapData>(4, 4, 0xFF00FF00);
+    renderer().setUnderlayProvider([frame] { return Underlay{frame, Rect::of(100, 100, 200, 100)}; });
+    stage().addChild(rect(150, 150, 10, 10, 0x0000FF));  // the tree stays above the underlay
+    EXPECT_EQ(pixel(120, 120), 0xFF00FF00u);
+    EXPECT_EQ(pixelNoRender(155, 155), 0xFF0000FFu);
+    EXPECT_EQ(pixelNoRender(90, 120), 0xFFFFFFFFu);
+    frame->fill(0xFFFF0000);
+    EXPECT_EQ(pixel(120, 120), 0xFFFF0000u);  // a new frame in the same bitmap is picked up
+}
+
+}  // namespace
