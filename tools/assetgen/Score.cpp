@@ -353,6 +353,9 @@ void ScoreParser::finish() {
     if (_s.bars == 0) {
         throw TableError({_s.where.file, 1}, "the tune has no 'bars' setting");
     }
+    if (_s.seconds() > 600.0) {
+        throw TableError({_s.where.file, 1}, "the tune lasts more than ten minutes");
+    }
     const double total = _s.lengthBeats();
     auto divides = [total](double part) {
         const double times = total / part;

@@ -6,6 +6,17 @@ namespace assetgen {
 
 namespace {
 
+// Ten minutes: longer than any recording of the course, and a bound on what one script may allocate.
+constexpr int kLongestMs = 600000;
+
+int timeMs(const std::string& text, const SourceRef& where, const std::string& what) {
+    const int ms = LineReader::integer(text, where, what);
+    if (ms < 0 || ms > kLongestMs) {
+        throw TableError(where, what + " must be 0 to " + std::to_string(kLongestMs) + " ms");
+    }
+    return ms;
+}
+
 bool digits(const std::string& s) {
     return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
@@ -21,9 +32,9 @@ ScriptItem parseItem(const TableLine& line) {
             line.where,
             "an item starts with its time in ms, '<start>' or '<start>-<end>', not '" + times + "'");
     }
-    item.startMs = LineReader::integer(start, line.where, "the start time");
+    item.startMs = timeMs(start, line.where, "the start time");
     if (dash != std::string::npos) {
-        item.endMs = LineReader::integer(times.substr(dash + 1), line.where, "the end time");
+        item.endMs = timeMs(times.substr(dash + 1), line.where, "the end time");
         if (*item.endMs <= item.startMs) {
             throw TableError(line.where, "the item ends before it starts");
         }
@@ -54,7 +65,7 @@ std::vector<TimedScript> TimedScript::parseFile(const std::vector<TableLine>& li
         }
         TimedScript& script = scripts.back();
         if (key == "length") {
-            script.lengthMs = LineReader::integer(rest, line.where, "the length");
+            script.lengthMs = timeMs(rest, line.where, "the length");
             if (script.lengthMs <= 0) {
                 throw TableError(line.where, "the length must be positive");
             }
