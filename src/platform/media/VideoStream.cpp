@@ -29,6 +29,19 @@ VideoStream::~VideoStream() {
 void VideoStream::open(const std::string& path) {
     close();
     _path = path;
+    _script.reset();
+    _state = State::Opening;
+    _scheduler.post(guardedBy(sharedAs<VideoStream>(),
+                              [generation = _generation](VideoStream& s) { s.finishOpen(generation); }));
+}
+
+void VideoStream::openScripted(const ScriptedVideo& script) {
+    close();
+    if (!(script.durationSeconds > 0) || !std::isfinite(script.durationSeconds) || script.width <= 0 ||
+        script.height <= 0 || script.width > VideoDecoder::MAX_SIDE || script.height > VideoDecoder::MAX_SIDE)
+        throw ArgumentError("a scripted video needs a duration above 0 and a picture size");
+    _path = "scripted";
+    _script = script;
     _state = State::Opening;
     _scheduler.post(guardedBy(sharedAs<VideoStream>(),
                               [generation = _generation](VideoStream& s) { s.finishOpen(generation); }));
@@ -37,7 +50,10 @@ void VideoStream::open(const std::string& path) {
 void VideoStream::finishOpen(uint64_t generation) {
     if (generation != _generation || _state != State::Opening) return;
     try {
-        _decoder = std::make_unique<VideoDecoder>(_path);
+        if (!_script)
+            _decoder = std::make_unique<VideoDecoder>(_path);
+        else if (!_script->playable)
+            throw IOError("cannot open video '" + _path + "': it cannot be played");
     } catch (const std::exception& e) {
         _state = State::Failed;
         _playWhenOpen = false;
@@ -46,14 +62,23 @@ void VideoStream::finishOpen(uint64_t generation) {
         return;
     }
     _state = State::Open;
-    _duration = _decoder->durationSeconds();
-    _width = _decoder->width();
-    _height = _decoder->height();
+    if (_script) {
+        _duration = _script->durationSeconds;
+        _width = _script->width;
+        _height = _script->height;
+        auto picture = std::make_shared<BitmapData>(_width, _height);
+        picture->fill(_script->colour);
+        _scriptPicture = std::move(picture);
+    } else {
+        _duration = _decoder->durationSeconds();
+        _width = _decoder->width();
+        _height = _decoder->height();
+    }
     // The pictures follow the clock before the render of each tick.
     _hook = _scheduler.addFrameHook(FramePhase::Tweens,
                                     guardedBy(sharedAs<VideoStream>(), [](VideoStream& s) { s.tick(); }));
     auto loader = _loader.lock();
-    if (_decoder->hasAudio() && loader) {
+    if (_decoder && _decoder->hasAudio() && loader) {
         auto self = sharedAs<VideoStream>();
         loader->load(_path,
                      guardedBy(self,
@@ -127,6 +152,7 @@ void VideoStream::close() {
     if (_hook) _scheduler.removeFrameHook(_hook);
     _hook = 0;
     _decoder.reset();
+    _scriptPicture.reset();
     _audio.reset();
     _state = State::Closed;
     _playing = _playWhenOpen = false;
@@ -155,7 +181,7 @@ void VideoStream::tick() {
     showFrame();
     if (!_playing) return;
     // Without a duration in the metadata, the end is where the pictures run out.
-    bool atEnd = _duration > 0 ? time() >= _duration : _decoder->exhausted();
+    bool atEnd = _duration > 0 ? time() >= _duration : !_decoder || _decoder->exhausted();
     if (!atEnd) return;
     _base = time();
     _playing = false;
@@ -164,10 +190,10 @@ void VideoStream::tick() {
 }
 
 void VideoStream::showFrame() {
-    if (!_decoder) return;
-    std::shared_ptr<const BitmapData> frame;
+    if (!_decoder && !_scriptPicture) return;
+    std::shared_ptr<const BitmapData> frame = _scriptPicture;
     try {
-        frame = _decoder->frameAt(time());
+        if (_decoder) frame = _decoder->frameAt(time());
     } catch (const std::exception& e) {
         Log::warning("video '" + _path + "': " + e.what());
         return;

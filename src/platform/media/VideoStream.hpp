@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/core/Scheduler.hpp"
@@ -16,6 +17,16 @@ class MediaServices;
 class SoundChannel;
 class SoundLoader;
 class VideoDecoder;
+
+// A stand-in for a video file, for tests of what plays videos: one picture of one colour for the given
+// duration, without sound; or, not playable, a file that cannot be played (IO_ERROR, never an end).
+struct ScriptedVideo {
+    double durationSeconds = 1;
+    bool playable = true;
+    int width = 16;
+    int height = 16;
+    uint32_t colour = 0xff000000;  // straight ARGB
+};
 
 // Plays one video file. Its time runs on the runtime clock, and each frame tick shows the picture for that
 // time, so on the virtual clock a test sees exactly the picture of a given moment. The audio track is
@@ -37,6 +48,8 @@ public:
 
     // Closes what was open and opens `path`; the answer (METADATA or IO_ERROR) comes on a later turn.
     void open(const std::string& path);
+    // The same for a scripted stand-in. Throws ArgumentError for a duration or size that is not usable.
+    void openScripted(const ScriptedVideo& script);
     // From the start. Asked before the file is open, it starts as soon as it is.
     void play();
     void pause();
@@ -78,6 +91,8 @@ private:
     uint64_t _generation = 0;  // answers for a file closed meanwhile are dropped
     std::string _path;
     std::unique_ptr<VideoDecoder> _decoder;
+    std::optional<ScriptedVideo> _script;
+    std::shared_ptr<const BitmapData> _scriptPicture;
     HookId _hook = 0;
     double _duration = 0;
     int _width = 0, _height = 0;

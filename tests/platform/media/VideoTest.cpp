@@ -205,6 +205,28 @@ TEST_F(VideoTest, PlayAskedBeforeTheFileIsOpenStartsWhenItIsAndAVideoWithoutSoun
     EXPECT_GT(rgb >> 8 & 0xff, 100u) << std::hex << rgb;  // green
 }
 
+TEST_F(VideoTest, AScriptedStandInPlaysForItsDurationOrCannotPlayAtAll) {
+    auto s = VideoStream::create();
+    listen(s);
+    s->openScripted(ScriptedVideo{.durationSeconds = 0.5, .colour = 0xffff0000});
+    EXPECT_EQ(n.metadata, 0);
+    scheduler.drainTurns();
+    ASSERT_EQ(n.metadata, 1);
+    EXPECT_DOUBLE_EQ(s->duration(), 0.5);
+    EXPECT_TRUE(isRed(centre(s->currentFrame())));
+    s->play();
+    scheduler.advanceBy(600);
+    EXPECT_EQ(n.complete, 1);
+
+    s->openScripted(ScriptedVideo{.durationSeconds = 0.5, .playable = false});
+    s->play();
+    scheduler.drainTurns();
+    EXPECT_EQ(n.errors, 1);
+    scheduler.advanceBy(2000);
+    EXPECT_EQ(n.complete, 1);
+    EXPECT_THROW(s->openScripted(ScriptedVideo{.durationSeconds = 0}), ArgumentError);
+}
+
 TEST_F(VideoTest, TheStagePlaneShowsTheCurrentPictureInItsViewportUntilEmptied) {
     auto plane = media.stageVideo();
     ASSERT_TRUE(plane);
