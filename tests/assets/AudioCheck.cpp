@@ -30,6 +30,22 @@ std::optional<double> AudioCheck::onsetMs(const Pcm& pcm, double fromMs, double 
     return std::nullopt;
 }
 
+double AudioCheck::longestInnerQuietMs(const Pcm& pcm, float threshold) {
+    const double length = pcm.seconds() * 1000.0;
+    const auto first = onsetMs(pcm, 0.0, length, threshold);
+    double longest = 0.0;
+    double run = 0.0;
+    for (double ms = first.value_or(length); ms < length; ms += 1.0) {
+        if (peakBetween(pcm, ms, ms + 1.0) > threshold) {
+            longest = std::max(longest, run);
+            run = 0.0;
+        } else {
+            run += 1.0;
+        }
+    }
+    return longest;  // a run still open at the end is the tail, not a pause
+}
+
 AudioCheck::Seam AudioCheck::seam(const Pcm& pcm, double aroundMs) {
     Seam s;
     const auto& x = pcm.samples;

@@ -18,6 +18,10 @@ public:
     static std::optional<double> onsetMs(const assetgen::Pcm& pcm, double fromMs, double toMs,
                                          float threshold);
 
+    // The longest run of 1 ms windows at or below `threshold` between the first and the last heard
+    // sound: the pause inside a recording.
+    static double longestInnerQuietMs(const assetgen::Pcm& pcm, float threshold);
+
     // How a loop joins: the step from its last sample to its first, against the median step between
     // neighbouring samples within `aroundMs` on either side of the seam. A ringing note cut at the end
     // leaves a step many times the median; a seamless join is a step like any other.

@@ -204,8 +204,12 @@ TEST_F(InstalledAssets, LetterFilesFollowTheConvention) {
         EXPECT_NE(bytesOf(kAssets / assetgen::Plan::poolPath(l)),
                   bytesOf(kAssets / assetgen::Plan::poolPath(l + "Letter")))
             << "the sound of " << l << " is its name";
-        // The name, a pause, then the sound: longer than both together.
+        // The name, a pause, then the sound: longer than both together, with a clear pause inside that
+        // neither of them has.
         EXPECT_GT(both.seconds(), sound.seconds() + name.seconds() - 0.15) << l;
+        EXPECT_GE(AudioCheck::longestInnerQuietMs(both, AudioCheck::kSpeechOnset), 150.0)
+            << l << "LetterSound";
+        EXPECT_LT(AudioCheck::longestInnerQuietMs(name, AudioCheck::kSpeechOnset), 150.0) << l << "Letter";
     }
 }
 
