@@ -173,7 +173,12 @@ Plan Plan::build(const Catalog& c) {
         Hash h;
         h.add("video").add(c.intro->source).add(voiceText(c.voice));
         if (!c.intro->tune.empty()) {
-            h.add(c.tunes.at(c.intro->tune).source);
+            const Score& tune = c.tunes.at(c.intro->tune);
+            h.add(tune.source);
+            // What the jingle says may refer to recordings whose text changes on its own.
+            for (const auto& say : tune.says) {
+                h.add(c.resolvedSpeech(say.segments));
+            }
         }
         b.output(c.intro->output, b.add(product(Product::Kind::Video, "intro", ".mp4"), h), c.intro->where);
     }
