@@ -1,7 +1,6 @@
 #include "orvo/vellix/utils/AssetsManager.hpp"
 
 #include <exception>
-#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -11,6 +10,7 @@
 #include "platform/core/Runtime.hpp"
 #include "platform/media/MediaServices.hpp"
 #include "platform/media/SoundLoader.hpp"
+#include "platform/movie/Installation.hpp"
 
 namespace orvo::vellix::utils {
 
@@ -35,12 +35,6 @@ std::vector<std::string> split(const std::string& text, char separator) {
         if (at == std::string::npos) return parts;
         from = at + 1;
     }
-}
-
-// A segment that names exactly one entry inside its folder.
-bool isPlainSegment(const std::string& segment) {
-    return !segment.empty() && segment != "." && segment != ".." &&
-           segment.find_first_of(std::string("/\\\0:", 4)) == std::string::npos;
 }
 
 }  // namespace
@@ -167,22 +161,23 @@ void AssetsManager::finish(std::optional<AssetResult> result) {
 }
 
 std::optional<std::string> AssetsManager::filePath(const AssetRequest& request, const char* kindFolder) {
-    if (!isPlainSegment(request.name)) {
-        logFailure("Asset name refused: \"" + request.name + "\"");
+    if (std::string why = platform::Installation::checkFileName(request.name); !why.empty()) {
+        logFailure("Asset name refused: \"" + request.name + "\": " + why);
         return std::nullopt;
     }
     std::string relative = mainPath + kindFolder + (request.isGlobal ? "" : movieFolderPath()) + request.name;
     // "//" is tolerated (the home movie's local folder is empty); anything that could step out is not.
-    std::filesystem::path full = installationFolder();
+    std::string joined;
     for (const std::string& segment : split(relative, '/')) {
         if (segment.empty()) continue;
-        if (!isPlainSegment(segment)) {
-            logFailure("Asset path refused: \"" + relative + "\"");
-            return std::nullopt;
-        }
-        full /= segment;
+        if (!joined.empty()) joined += "/";
+        joined += segment;
     }
-    return full.string();
+    if (std::string why = platform::Installation::checkRelative(joined); !why.empty()) {
+        logFailure("Asset path refused: \"" + relative + "\": " + why);
+        return std::nullopt;
+    }
+    return platform::Installation::root() + "/" + joined;
 }
 
 // The shown movie's folders below the content folder, each followed by "/"; "/" alone for the home movie.
@@ -194,17 +189,6 @@ std::string AssetsManager::movieFolderPath() {
         folder += segments[i];
     }
     return folder + "/";
-}
-
-void AssetsManager::setInstallationFolder(std::filesystem::path folder) {
-    _installationFolder = std::move(folder);
-}
-
-std::filesystem::path AssetsManager::installationFolder() {
-    if (_installationFolder) return *_installationFolder;
-    std::error_code ec;
-    std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", ec);
-    return ec ? std::filesystem::current_path() : program.parent_path();
 }
 
 void AssetsManager::setImageLoader(ImageLoader loader) {
@@ -222,7 +206,6 @@ void AssetsManager::reset() {
     _isOccupied = false;
     ++_loading;
     requestQueue.clear();
-    _installationFolder.reset();
     _imageLoader = nullptr;
 }
 

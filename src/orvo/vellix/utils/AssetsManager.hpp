@@ -3,7 +3,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
-#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -16,7 +15,8 @@ namespace orvo::vellix::utils {
 // Fetches the asset files below the installation folder's "assets/", one request at a time in request
 // order. A global asset lies directly in its kind's folder, any other below the folder of the content movie
 // that is shown when its request is served. Every path stays inside the installation folder: names and
-// folders that would leave it are refused, logged and skipped like a file that fails to load.
+// folders that would leave it are refused, logged and skipped like a file that fails to load. The
+// installation folder is the platform's.
 class AssetsManager {
 public:
     AssetsManager() = delete;
@@ -31,10 +31,6 @@ public:
     // failed or refused request is logged and its callback skipped; the queue goes on.
     static void assetRequest(misc::AssetRequest request);
 
-    // The folder that "assets/" lies in: by default the folder of the running program.
-    static void setInstallationFolder(std::filesystem::path folder);
-    static std::filesystem::path installationFolder();
-
     // Loads a picture file into a bitmap; exactly one of the two callbacks runs, on a later turn.
     using ImageLoader = std::function<void(const std::string& path,
                                            std::function<void(std::shared_ptr<platform::Bitmap>)> done,
@@ -45,7 +41,7 @@ public:
     static bool isOccupied() { return _isOccupied; }
     static size_t waitingRequests() { return requestQueue.size(); }
 
-    // Back to the start state (base folder unknown, nothing queued, no picture loader, default folder), for
+    // Back to the start state (base folder unknown, nothing queued, no picture loader), for
     // tests.
     static void reset();
 
@@ -67,7 +63,6 @@ private:
     static inline uint64_t _loading = 0;
     static inline std::deque<misc::AssetRequest> requestQueue;
 
-    static inline std::optional<std::filesystem::path> _installationFolder;
     static inline ImageLoader _imageLoader;
 };
 

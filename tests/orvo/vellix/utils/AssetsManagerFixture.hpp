@@ -25,6 +25,7 @@
 #include "platform/core/Runtime.hpp"
 #include "platform/media/MediaServices.hpp"
 #include "platform/media/Mixer.hpp"
+#include "platform/movie/Installation.hpp"
 
 namespace orvo_test {
 
@@ -102,7 +103,7 @@ protected:
         orvo::vellix::utils::AudioManager::reset();
         settings = std::make_shared<RunTimeSettings>();
         orvo::vellix::utils::AppPropsManager::setPropsObject(settings);
-        orvo::vellix::utils::AssetsManager::setInstallationFolder(AssetTree::root());
+        platform::Installation::setRoot(AssetTree::root().string());
         previousSink = platform::Log::setSink(
             [this](platform::LogLevel, std::string_view text) { trace.emplace_back(text); });
     }
@@ -110,6 +111,7 @@ protected:
         orvo::vellix::utils::AudioManager::reset();
         orvo::vellix::utils::AssetsManager::reset();
         orvo::vellix::utils::AppPropsManager::reset();
+        platform::Installation::reset();
         platform::Log::setSink(previousSink);
         media.reset();
     }

@@ -77,7 +77,7 @@ TEST_F(AssetsManagerTest, VideoPath_FollowsFolderRulesAndStaysInsideTheInstallat
     for (const PathCase& c : cases) {
         SCOPED_TRACE(std::string(c.pathToRoot) + " | " + c.currentSWFPath + " | " + c.name);
         AssetsManager::reset();
-        AssetsManager::setInstallationFolder(AssetTree::root());
+
         settings->values["pathToRoot"] = c.pathToRoot;
         showMovie(c.currentSWFPath);
         answers.clear();
@@ -200,7 +200,7 @@ TEST_F(AssetsManagerTest, FailingCallback_DoesNotHoldUpTheQueue) {
 TEST_F(AssetsManagerTest, AnswerAfterReset_IsIgnored) {
     AssetsManager::assetRequest(recorded("correct.mp3", AssetType::SOUND, true));
     AssetsManager::reset();
-    AssetsManager::setInstallationFolder(AssetTree::root());
+
     AssetsManager::assetRequest(recorded("music.mp3", AssetType::SOUND, true));
     advance(0);
     EXPECT_EQ(answers, std::vector<std::string>{"music.mp3:assets/sounds/music.mp3"});
