@@ -8,7 +8,7 @@
 namespace orvo::vellix::interfaces {
 
 // A content movie as the loader, the master container and the bars see it.
-class IExternalSWF : public orvo::interfaces::ICoreMC {
+class IExternalSWF : public virtual orvo::interfaces::ICoreMC {
 public:
     virtual std::string path() const = 0;
     virtual std::string pathToParent() const = 0;
