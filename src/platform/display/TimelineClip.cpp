@@ -1,0 +1,241 @@
+#include "platform/display/TimelineClip.hpp"
+
+#include <algorithm>
+
+#include "platform/core/Error.hpp"
+#include "platform/core/Log.hpp"
+#include "platform/core/Runtime.hpp"
+#include "platform/movie/ClassRegistry.hpp"
+#include "platform/movie/ConstructionContext.hpp"
+#include "platform/movie/FrameScriptQueue.hpp"
+#include "platform/movie/Instantiator.hpp"
+#include "platform/movie/TimelinePlayer.hpp"
+
+namespace platform {
+
+namespace {
+
+// Frame scripts and code actions are handlers run by the loop: what they throw is reported, not passed on.
+void guarded(const std::function<void()>& fn) {
+    if (Runtime::exists()) {
+        Runtime::current().scheduler().guard(fn);
+        return;
+    }
+    try {
+        fn();
+    } catch (const std::exception& e) {
+        Log::error(e.what());
+    }
+}
+
+void forEachNestedClip(Container& c, const std::function<void(TimelineClip&)>& fn) {
+    for (const auto& child : std::vector<std::shared_ptr<DisplayObject>>(c.children())) {
+        if (auto clip = std::dynamic_pointer_cast<TimelineClip>(child)) fn(*clip);
+        if (auto container = std::dynamic_pointer_cast<Container>(child)) forEachNestedClip(*container, fn);
+    }
+}
+
+}  // namespace
+
+TimelineClip::TimelineClip() {
+    ConstructionContext::Frame* frame = ConstructionContext::claim(this);
+    if (!frame) return;
+    const ConstructionRequest& request = frame->request;
+    _constructing = true;
+    _symbol = request.symbol;
+    _builtForStage = request.forStage;
+    if (_symbol) {
+        _totalFrames = std::max(1, _symbol->timeline.frameCount);
+        if (_symbol->bounds) _explicitBounds = *_symbol->bounds;
+    }
+    if (const ChildDef* p = request.placement) {
+        Instantiator::applyPlacement(*this, *p);
+        if (p->bounds) _explicitBounds = *p->bounds;
+        if (p->script)
+            _frameOneScript = std::shared_ptr<const FrameScript>(request.placementOwner, &*p->script);
+    }
+    if (_totalFrames > 1) setPlaying(true);
+    enterFrame(1);
+    _constructing = false;
+}
+
+TimelineClip::~TimelineClip() {
+    TimelinePlayer::setPlaying(this, false);
+}
+
+void TimelineClip::setPlaying(bool playing) {
+    _playing = playing;
+    TimelinePlayer::setPlaying(this, playing && _totalFrames > 1);
+}
+
+void TimelineClip::gotoAndStop(int frame) {
+    gotoFrame(frame, false);
+}
+void TimelineClip::gotoAndPlay(int frame) {
+    gotoFrame(frame, true);
+}
+void TimelineClip::play() {
+    setPlaying(true);
+}
+void TimelineClip::stop() {
+    setPlaying(false);
+}
+void TimelineClip::nextFrame() {
+    gotoAndStop(_currentFrame + 1);
+}
+void TimelineClip::prevFrame() {
+    gotoAndStop(_currentFrame - 1);
+}
+
+void TimelineClip::stopWithNested() {
+    stop();
+    forEachNestedClip(*this, [](TimelineClip& c) { c.stop(); });
+}
+
+void TimelineClip::playWithNested() {
+    play();
+    forEachNestedClip(*this, [](TimelineClip& c) { c.play(); });
+}
+
+void TimelineClip::addFrameScript(int frameIndex, std::function<void()> action) {
+    if (action)
+        _frameActions[frameIndex] = std::move(action);
+    else
+        _frameActions.erase(frameIndex);
+}
+
+bool TimelineClip::hasFrameScript(int frameIndex) const {
+    return _frameActions.count(frameIndex) != 0;
+}
+
+bool TimelineClip::isTimelineChild(const DisplayObject* child) const {
+    if (!child || child->parent().get() != this) return false;
+    return std::any_of(_placed.begin(), _placed.end(),
+                       [&](const Placed& p) { return p.object.lock().get() == child; });
+}
+
+void TimelineClip::setExplicitBounds(const Rect& r) {
+    _explicitBounds = r;
+    invalidate();
+}
+
+Rect TimelineClip::contentBounds() const {
+    return Container::contentBounds().united(_explicitBounds);
+}
+
+void TimelineClip::runStageSetup() {
+    if (_stageSetupDone) return;
+    _stageSetupDone = true;
+    onStageSetup();
+}
+
+void TimelineClip::gotoFrame(int frame, bool andPlay) {
+    frame = std::clamp(frame, 1, _totalFrames);
+    setPlaying(andPlay);
+    if (frame == _currentFrame) return;
+    FrameScriptQueue::Scope scope;
+    {
+        ConstructionContext::Session session;
+        enterFrame(frame);
+        session.runStageSetups();
+    }
+    scope.drain();
+}
+
+void TimelineClip::nextFrameByPlayback() {
+    if (_totalFrames <= 1) return;
+    ConstructionContext::Session session;
+    enterFrame(_currentFrame >= _totalFrames ? 1 : _currentFrame + 1);
+    session.runStageSetups();
+}
+
+void TimelineClip::enterFrame(int frame) {
+    auto self = std::static_pointer_cast<TimelineClip>(shared_from_this());
+    // The leaving frame's own children go first; one that code took away is no longer ours to remove.
+    std::vector<Placed> staying;
+    std::vector<std::shared_ptr<DisplayObject>> leaving;
+    for (const Placed& p : _placed) {
+        if (p.def->onFrame(frame)) {
+            staying.push_back(p);
+        } else if (auto object = p.object.lock(); object && object->parent().get() == this) {
+            leaving.push_back(object);
+        }
+    }
+    _placed = staying;
+    for (const auto& object : leaving)
+        if (object->parent().get() == this) removeChild(object);
+
+    _currentFrame = frame;
+    enqueueScripts(frame);
+    if (!_symbol) return;
+
+    // Build every new child first (each enters its own frame 1, queueing its scripts after ours), then
+    // attach them in depth order.
+    const auto& defs = _symbol->timeline.children;
+    bool forStage = onStage() || (_constructing && _builtForStage);
+    std::vector<std::pair<const ChildDef*, std::shared_ptr<DisplayObject>>> built;
+    for (const ChildDef& def : defs) {
+        if (!def.onFrame(frame)) continue;
+        if (std::any_of(_placed.begin(), _placed.end(), [&](const Placed& p) { return p.def == &def; }))
+            continue;
+        try {
+            built.emplace_back(&def, Instantiator::build(def, _symbol, forStage));
+        } catch (const std::exception& e) {
+            Log::error(_symbol->file + ": " + def.pointer + ": " + e.what());
+        }
+    }
+    for (auto& [def, object] : built) {
+        // Below the first of our own children that stands deeper in the timeline, else on top.
+        int index = numChildren();
+        for (const Placed& p : _placed) {
+            auto other = p.object.lock();
+            if (p.def > def && other && other->parent().get() == this) {
+                index = std::min(index, getChildIndex(other));
+            }
+        }
+        addChildAt(object, index);
+        Placed placed{def, object};
+        auto at = std::find_if(_placed.begin(), _placed.end(), [&](const Placed& p) { return p.def > def; });
+        _placed.insert(at, placed);
+    }
+}
+
+void TimelineClip::enqueueScripts(int frame) {
+    bool hasScript = (frame == 1 && _frameOneScript) || (_symbol && _symbol->timeline.scripts.count(frame));
+    if (hasScript || _frameActions.count(frame - 1))
+        FrameScriptQueue::enqueue(std::static_pointer_cast<TimelineClip>(shared_from_this()), frame);
+}
+
+void TimelineClip::runFrameScripts(int frame) {
+    if (frame != _currentFrame) return;
+    const FrameScript* script = nullptr;
+    if (frame == 1 && _frameOneScript) {
+        script = _frameOneScript.get();
+    } else if (_symbol) {
+        auto it = _symbol->timeline.scripts.find(frame);
+        if (it != _symbol->timeline.scripts.end()) script = &it->second;
+    }
+    if (script) {
+        // The script's owner keeps it alive even if a call replaces this clip's symbol data.
+        auto keep = _symbol;
+        auto keepOne = _frameOneScript;
+        for (const ScriptCall& call : *script) guarded([&] { runCall(call); });
+    }
+    auto it = _frameActions.find(frame - 1);
+    if (it != _frameActions.end()) {
+        auto action = it->second;  // the action may replace itself
+        guarded(action);
+    }
+}
+
+void TimelineClip::runCall(const ScriptCall& call) {
+    if (call.verb == "stop") return stop();
+    if (call.verb == "play") return play();
+    if (call.verb == "gotoAndStop") return gotoAndStop(call.arg.asInt());
+    if (call.verb == "gotoAndPlay") return gotoAndPlay(call.arg.asInt());
+    const ScriptVerb* verb = ClassRegistry::instance().scriptVerb(call.verb);
+    if (!verb) throw Error("unknown frame script verb \"" + call.verb + "\" at " + call.pointer);
+    (*verb)(*this, call.arg);
+}
+
+}  // namespace platform

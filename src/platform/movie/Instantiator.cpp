@@ -1,0 +1,153 @@
+#include "platform/movie/Instantiator.hpp"
+
+#include "platform/core/Error.hpp"
+#include "platform/core/Log.hpp"
+#include "platform/display/Bitmap.hpp"
+#include "platform/display/Shape.hpp"
+#include "platform/display/TextField.hpp"
+#include "platform/display/TimelineClip.hpp"
+#include "platform/movie/ClassRegistry.hpp"
+
+namespace platform {
+
+namespace {
+
+constexpr const char* PLAIN_CLIP = "platform.display.TimelineClip";
+constexpr const char* EMOJI_FONT = "Noto Color Emoji";
+
+Instantiator::ImageReader& imageReader() {
+    static Instantiator::ImageReader reader;
+    return reader;
+}
+
+void drawItem(Graphics& g, const ShapeItemDef& item) {
+    if (item.lineThickness > 0)
+        g.lineStyle(item.lineThickness, item.lineColor, item.lineAlpha, item.lineNonScaling);
+    else
+        g.noLine();
+    if (item.fill) g.beginFill(*item.fill, item.fillAlpha);
+    switch (item.kind) {
+        case ShapeItemDef::Kind::Rect:
+            g.drawRect(item.x, item.y, item.width, item.height);
+            break;
+        case ShapeItemDef::Kind::RoundRect:
+            g.drawRoundRect(item.x, item.y, item.width, item.height, item.ellipseWidth, item.ellipseHeight);
+            break;
+        case ShapeItemDef::Kind::Circle:
+            g.drawCircle(item.x, item.y, item.radius);
+            break;
+        case ShapeItemDef::Kind::Ellipse:
+            g.drawEllipse(item.x, item.y, item.width, item.height);
+            break;
+        case ShapeItemDef::Kind::Path:
+            g.drawPath(item.path);
+            break;
+        case ShapeItemDef::Kind::Image:
+            if (auto image = Instantiator::readImage(item.file))
+                g.drawImage(image, item.x, item.y, item.width, item.height);
+            break;
+        case ShapeItemDef::Kind::Glyph:
+            g.drawGlyph(item.text, item.font.empty() ? EMOJI_FONT : item.font, item.size, item.x, item.y,
+                        item.width, item.height);
+            break;
+    }
+    if (item.fill) g.endFill();
+}
+
+}  // namespace
+
+void Instantiator::setImageReader(ImageReader reader) {
+    imageReader() = std::move(reader);
+}
+
+std::shared_ptr<BitmapData> Instantiator::readImage(const std::string& installedPath) {
+    if (!imageReader()) {
+        Log::warning("no image reader installed; \"" + installedPath + "\" is not drawn");
+        return nullptr;
+    }
+    try {
+        return imageReader()(installedPath);
+    } catch (const std::exception& e) {
+        Log::error("picture \"" + installedPath + "\" cannot be read: " + e.what());
+        return nullptr;
+    }
+}
+
+void Instantiator::applyPlacement(DisplayObject& object, const ChildDef& def) {
+    if (!def.name.empty()) object.setName(def.name);
+    object.setX(def.x);
+    object.setY(def.y);
+    object.setScaleX(def.scaleX);
+    object.setScaleY(def.scaleY);
+    if (def.rotation != 0) object.setRotation(def.rotation);
+    object.setAlpha(def.alpha);
+    object.setVisible(def.visible);
+}
+
+std::string Instantiator::classFor(const ChildDef& def) {
+    if (!def.className.empty()) return def.className;
+    if (def.symbol && !def.symbol->className.empty()) return def.symbol->className;
+    if (def.kind == ChildDef::Kind::Placeholder) {
+        std::string c = ClassRegistry::instance().kindClass("placeholder");
+        if (!c.empty()) return c;
+    }
+    return PLAIN_CLIP;
+}
+
+std::shared_ptr<DisplayObject> Instantiator::build(const ChildDef& def,
+                                                   const std::shared_ptr<const SymbolDef>& owner,
+                                                   bool forStage) {
+    switch (def.kind) {
+        case ChildDef::Kind::Shape: {
+            auto shape = std::make_shared<Shape>();
+            for (const auto& item : def.items) drawItem(shape->graphics(), item);
+            applyPlacement(*shape, def);
+            return shape;
+        }
+        case ChildDef::Kind::Bitmap: {
+            auto bitmap = std::make_shared<Bitmap>(readImage(def.file), def.smoothing);
+            applyPlacement(*bitmap, def);
+            return bitmap;
+        }
+        case ChildDef::Kind::Text: {
+            auto field = std::make_shared<TextField>();
+            field->setDefaultTextFormat(def.text.format);
+            field->setMultiline(def.text.multiline);
+            field->setWordWrap(def.text.wordWrap);
+            field->setBoxSize(def.text.width, def.text.height);
+            field->setText(def.text.text);
+            applyPlacement(*field, def);
+            return field;
+        }
+        case ChildDef::Kind::Clip:
+        case ChildDef::Kind::Instance:
+        case ChildDef::Kind::Placeholder:
+            break;
+    }
+    ConstructionRequest request{def.symbol, &def, owner, forStage};
+    std::string className = classFor(def);
+    auto object = ClassRegistry::instance().create(className, request);
+    auto display = std::dynamic_pointer_cast<DisplayObject>(object);
+    if (!display) throw ArgumentError("class " + className + " is not a display object");
+    if (!std::dynamic_pointer_cast<TimelineClip>(display)) applyPlacement(*display, def);
+    return display;
+}
+
+std::shared_ptr<TimelineClip> Instantiator::document(const MovieDescription& movie) {
+    std::string className = movie.documentClass.empty() ? PLAIN_CLIP : movie.documentClass;
+    ConstructionRequest request{movie.main, nullptr, nullptr, false};
+    auto clip = std::dynamic_pointer_cast<TimelineClip>(ClassRegistry::instance().create(className, request));
+    if (!clip) throw ArgumentError("document class " + className + " is not a timeline clip");
+    clip->setMovieRoot(true);
+    return clip;
+}
+
+std::shared_ptr<TimelineClip> Instantiator::clone(const TimelineClip& clip) {
+    std::string className = clip.qualifiedClassName().empty() ? PLAIN_CLIP : clip.qualifiedClassName();
+    ConstructionRequest request{clip.symbol(), nullptr, nullptr, false};
+    auto copy = std::dynamic_pointer_cast<TimelineClip>(ClassRegistry::instance().create(className, request));
+    if (!copy) throw ArgumentError("class " + className + " is not a timeline clip");
+    return copy;
+}
+
+}  // namespace platform

@@ -1,0 +1,122 @@
+#include "MovieTestSupport.hpp"
+
+#include <gmock/gmock.h>
+
+#include "platform/movie/MovieFormatError.hpp"
+
+namespace platform::testing {
+namespace {
+
+using ::testing::HasSubstr;
+
+class MovieParserTest : public MovieTest {
+protected:
+    MovieParserTest() {
+        auto& r = ClassRegistry::instance();
+        r.addConstant("Colors.GREEN", Value(0x40A50A));
+        r.addConstant("Letter.N", Value(14));
+        r.addRecordType("KaraokeTextProps", {{"start", ValueType(ValueType::Kind::Int)},
+                                             {"end", ValueType(ValueType::Kind::Int)},
+                                             {"string", ValueType(ValueType::Kind::Text)},
+                                             {"occurence", ValueType(ValueType::Kind::Int)}});
+        r.addRecordType("KaraokeImageProps", {{"start", ValueType(ValueType::Kind::Int)},
+                                              {"end", ValueType(ValueType::Kind::Int)},
+                                              {"picture", ValueType(ValueType::Kind::Int)}});
+    }
+};
+
+// Typed params: enumeration members and colours by name, records with a type tag, lists of records of
+// mixed types, field order kept.
+TEST_F(MovieParserTest, Values_ResolveTagsAndKeepOrder) {
+    Value v = MovieParser::parseValue(R"({
+      "zeta": 1, "alpha": [{"$const": "Colors.GREEN"}], "letter": {"$enum": "Letter.N"}, "ratio": 0.5,
+      "props": [{"$record": "KaraokeTextProps", "start": 10, "end": 20, "string": "cat", "occurence": 1},
+                {"$record": "KaraokeImageProps", "start": 30, "end": 40, "picture": 2}],
+      "settings": [{"correctChoices": [1, 2]}], "none": null})",
+                                      "p.json", ClassRegistry::instance());
+    const Record& r = v.asRecord();
+    ASSERT_EQ(r.size(), 7u);
+    EXPECT_EQ(r.fields()[0].first, "zeta");
+    EXPECT_EQ(r.get("alpha").asList()[0].asInteger(), 0x40A50A);
+    EXPECT_EQ(r.get("letter").asInteger(), 14);
+    EXPECT_DOUBLE_EQ(r.get("ratio").asNumber(), 0.5);
+    const auto& props = r.get("props").asList();
+    EXPECT_EQ(props[0].asRecord().type(), "KaraokeTextProps");
+    EXPECT_EQ(props[1].asRecord().type(), "KaraokeImageProps");
+    EXPECT_EQ(props[1].asRecord().get("picture").asInteger(), 2);
+    EXPECT_EQ(r.get("settings").asList()[0].asRecord().type(), "");
+    EXPECT_TRUE(r.get("none").isNull());
+}
+
+// Each kind of malformed input names the file, the JSON pointer and what was expected.
+TEST_F(MovieParserTest, Malformed_ReportsFilePointerAndExpectation) {
+    struct Case {
+        const char* json;
+        const char* pointer;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {R"({"children": [)", "", "well-formed JSON"},
+        {R"({"children": [{"kind": "sprite"}]})", "/children/0/kind", "a child kind"},
+        {R"({"children": [{"kind": "shape", "x": "ten", "items": []}]})", "/children/0/x", "a number"},
+        {R"({"children": [{"kind": "clip", "symbol": "Missing"}]})", "/children/0/symbol",
+         "a symbol defined under /symbols"},
+        {R"({"symbols": {"A": {"children": [{"kind": "clip", "symbol": "A"}]}}})",
+         "/symbols/A/children/0/symbol", "a symbol that does not contain itself"},
+        {R"({"children": [{"kind": "bitmap", "image": "../../etc/passwd"}]})", "/children/0/image",
+         "a path inside the installation folder"},
+        {R"({"children": [{"kind": "bitmap", "image": "/etc/passwd"}]})", "/children/0/image",
+         "it is absolute"},
+        {R"({"children": [{"kind": "instance", "class": "no.Such"}]})", "/children/0/class",
+         "a registered class"},
+        {R"({"children": [{"kind": "clip", "script": {"dance": 1}}]})", "/children/0/script",
+         "a known frame script verb"},
+        {R"({"children": [{"kind": "clip", "script": {"log": {"$enum": "Letter.Q"}}}]})",
+         "/children/0/script/log/$enum", "a registered constant"},
+        {R"({"children": [{"kind": "clip", "script": {"log": {"$record": "KaraokeTextProps", "start": "x"}}}]})",
+         "/children/0/script/log/start", "integer"},
+        {R"({"children": [{"kind": "clip", "script": {"log": {"$record": "Nope"}}}]})",
+         "/children/0/script/log/$record", "a registered record type"},
+        {R"({"children": [{"kind": "shape", "items": [{"path": "M 0 0 L"}]}]})", "/children/0/items/0/path",
+         "SVG path data"},
+        {R"({"children": [{"kind": "shape", "items": [{"rect": [0, 0, 5]}]}]})", "/children/0/items/0/rect",
+         "a list of 4 numbers"},
+        {R"({"frames": 2, "children": [{"kind": "clip", "frames": [1, 3]}]})", "/children/0/frames/1",
+         "a whole number from 1 to 2"},
+        {R"({"children": [{"kind": "placeholder"}]})", "/children/0", "a placeholder with a \"setup\""},
+        {R"({"children": [{"kind": "text", "text": "hi", "colour": 3}]})", "/children/0/colour",
+         "one of the keys"},
+    };
+    for (const Case& c : cases) {
+        try {
+            parse(c.json, "content/node/root.json");
+            ADD_FAILURE() << "accepted: " << c.json;
+        } catch (const MovieFormatError& e) {
+            EXPECT_EQ(e.file(), "content/node/root.json");
+            EXPECT_EQ(e.pointer(), c.pointer) << c.json;
+            EXPECT_THAT(e.expected(), HasSubstr(c.expected)) << c.json;
+            EXPECT_THAT(std::string(e.what()),
+                        HasSubstr("content/node/root.json: " + std::string(c.pointer)));
+        }
+    }
+}
+
+// Symbols are shared: every placement of one symbol refers to the same definition; spans default to
+// every frame of the timeline.
+TEST_F(MovieParserTest, Symbols_AreDefinedOncePlacedMany) {
+    auto m = parse(R"({
+      "frames": 3,
+      "symbols": {"Slot": {"bounds": [0, 0, 50, 40]}},
+      "children": [{"kind": "clip", "symbol": "Slot"}, {"kind": "clip", "symbol": "Slot", "frames": [2, 3]}]
+    })");
+    const auto& kids = m.main->timeline.children;
+    ASSERT_EQ(kids.size(), 2u);
+    EXPECT_EQ(kids[0].symbol, kids[1].symbol);
+    EXPECT_EQ(kids[0].lastFrame, 3);
+    EXPECT_EQ(kids[1].firstFrame, 2);
+    auto doc = Instantiator::document(m);
+    EXPECT_DOUBLE_EQ(doc->getChildAt(0)->width(), 50);
+}
+
+}  // namespace
+}  // namespace platform::testing
