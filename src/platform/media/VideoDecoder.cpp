@@ -33,7 +33,7 @@ struct VideoDecoder::Impl {
     Frame current = makeFrame(), next = makeFrame();
     double currentPts = 0, nextPts = 0, firstPts = 0;
     bool haveCurrent = false, haveNext = false;
-    bool inputEnded = false, decoderEnded = false;
+    bool inputEnded = false, decoderEnded = false, packetPending = false;
     std::shared_ptr<const BitmapData> picture;
     bool pictureStale = false;
     uint64_t decoded = 0;
@@ -101,7 +101,8 @@ struct VideoDecoder::Impl {
                 pts = secondsOf(*frame, previous);
                 return true;
             }
-            if (rc != AVERROR(EAGAIN)) {
+            // A damaged picture is skipped like a damaged packet; only the end of the input ends the stream.
+            if (rc == AVERROR_EOF || (rc != AVERROR(EAGAIN) && inputEnded)) {
                 decoderEnded = true;
                 break;
             }
@@ -112,17 +113,23 @@ struct VideoDecoder::Impl {
 
     void feed() {
         while (!inputEnded) {
-            int rc = av_read_frame(input.get(), packet.get());
-            if (rc < 0) {
-                inputEnded = true;
-                avcodec_send_packet(codec.get(), nullptr);
-                return;
+            if (!packetPending) {
+                int rc = av_read_frame(input.get(), packet.get());
+                if (rc < 0) {
+                    inputEnded = true;
+                    avcodec_send_packet(codec.get(), nullptr);
+                    return;
+                }
+                if (packet->stream_index != index) {
+                    av_packet_unref(packet.get());
+                    continue;
+                }
             }
-            bool ours = packet->stream_index == index;
-            // A damaged packet is skipped; the picture before it stays on screen.
-            int sent = ours ? avcodec_send_packet(codec.get(), packet.get()) : 0;
-            av_packet_unref(packet.get());
-            if (ours && sent != AVERROR(EAGAIN)) return;
+            int sent = avcodec_send_packet(codec.get(), packet.get());
+            // The decoder wants its pictures taken first: keep the packet for the next call.
+            packetPending = sent == AVERROR(EAGAIN);
+            if (!packetPending) av_packet_unref(packet.get());  // a damaged packet is skipped
+            return;
         }
     }
 
@@ -132,6 +139,8 @@ struct VideoDecoder::Impl {
             av_seek_frame(input.get(), index, startTs, AVSEEK_FLAG_BACKWARD | AVSEEK_FLAG_ANY) < 0)
             return;  // cannot seek: keep decoding from where we are
         avcodec_flush_buffers(codec.get());
+        if (packetPending) av_packet_unref(packet.get());
+        packetPending = false;
         haveCurrent = haveNext = false;
         inputEnded = decoderEnded = false;
     }

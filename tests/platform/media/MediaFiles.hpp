@@ -55,6 +55,18 @@ public:
         }
         return path.string();
     }
+    // A copy of `path` with garbage over the middle third of its bytes: the headers survive, the data not.
+    std::string damaged(const std::string& path) const {
+        auto out = _dir / ("damaged-" + std::filesystem::path(path).filename().string());
+        if (!std::filesystem::exists(out)) {
+            std::filesystem::copy_file(path, out);
+            auto size = static_cast<std::streamoff>(std::filesystem::file_size(out));
+            std::fstream f(out, std::ios::in | std::ios::out | std::ios::binary);
+            f.seekp(size / 3);
+            for (std::streamoff i = 0; i < size / 3; ++i) f.put(static_cast<char>((i * 31 + 7) % 256));
+        }
+        return out.string();
+    }
     std::string missing(const std::string& name) const { return (_dir / "nowhere" / name).string(); }
     std::string dir() const { return _dir.string(); }
 

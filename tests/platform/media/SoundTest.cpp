@@ -99,6 +99,13 @@ TEST_F(SoundTest, MissingOrUndecodableFilesSendAClearErrorAndLaterLoadsStillWork
     EXPECT_TRUE(uncaught.empty());
 }
 
+TEST_F(SoundTest, ADamagedMiddleStillDecodesAroundTheDamage) {
+    auto sound = load(files.damaged(files.toneMp3()));
+    ASSERT_TRUE(sound);
+    EXPECT_GT(sound->lengthMs(), 300);
+    EXPECT_LT(sound->lengthMs(), 1100);
+}
+
 TEST_F(SoundTest, DecodingOnTheWorkerAnswersOnTheMainLoopInRequestOrder) {
     media.soundLoader().setUseWorker(true);
     std::vector<std::string> answers;

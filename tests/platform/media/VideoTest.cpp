@@ -191,6 +191,16 @@ TEST_F(VideoTest, AFileThatCannotPlayGivesAClearErrorNeverAnEndAndTheStreamStill
     EXPECT_TRUE(uncaught.empty());
 }
 
+TEST_F(VideoTest, ADamagedMiddlePlaysThroughToItsEnd) {
+    auto s = openStream(files.damaged(files.redBlueMp4()));
+    ASSERT_EQ(n.metadata, 1) << n.error;
+    s->play();
+    for (int i = 0; i < 30; ++i) scheduler.advanceBy(100);
+    EXPECT_EQ(n.complete, 1);
+    EXPECT_TRUE(s->currentFrame());
+    EXPECT_TRUE(uncaught.empty());
+}
+
 TEST_F(VideoTest, PlayAskedBeforeTheFileIsOpenStartsWhenItIsAndAVideoWithoutSoundStillEnds) {
     auto s = VideoStream::create();
     listen(s);
