@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "orvo/utils/VisualUtil.hpp"
+#include "platform/core/Runtime.hpp"
+#include "platform/display/Stage.hpp"
+#include "platform/render/Renderer.hpp"
 
 namespace {
 
@@ -46,6 +49,38 @@ TEST(MagnifierTest, SetUpTwiceReplacesTheFirstAreaAndFollowsThePoint) {
     EXPECT_EQ(container->numChildren(), 1);
     EXPECT_EQ(area->numChildren(), 0);
     magnifier.destroy();
+}
+
+TEST(MagnifierTest, ShowsTheDrawnObjectEnlargedAroundThePoint) {
+    platform::Runtime runtime{std::make_unique<platform::VirtualClock>()};
+    platform::Renderer::installService();
+    platform::Renderer renderer;
+    auto stage = platform::Stage::create();
+    stage->setColor(0xDDFAFB);
+    // Blue at x 240..300, red at 170..230 and 310..370, all at y 300..360; the copy is drawn from the
+    // movie's origin, so an invisible ground makes the movie reach it.
+    auto movie = std::make_shared<platform::Container>();
+    movie->addChild(VisualUtil::getRect(400, 400, 0, 0));
+    for (auto [x, color] : {std::pair{170, 0xFF0000u}, {240, 0x0033FFu}, {310, 0xFF0000u}}) {
+        auto square = VisualUtil::getRect(60, 60, color);
+        square->setX(x);
+        square->setY(300);
+        movie->addChild(square);
+    }
+    stage->addChild(movie);
+    Magnifier magnifier;
+    magnifier.setupArea(movie, stage, 1.5, 110);
+    magnifier.updatePosition(300, 330);
+    auto pixel = [&](int x, int y) {
+        renderer.render(*stage);
+        return renderer.capture()->getPixel(x, y);
+    };
+    EXPECT_EQ(pixel(212, 330), 0xFF0000u);  // hidden at first
+    magnifier.setEnabled(true);
+    EXPECT_EQ(pixel(295, 330), 0x0033FFu);  // next to the point: 300 - 5 / 1.5, still blue
+    EXPECT_EQ(pixel(212, 330), 0x0033FFu);  // 300 - 88 / 1.5 = 241: blue, enlarged
+    EXPECT_EQ(pixel(305, 330), 0xFFFFFFu);  // the gap, on the copy's white ground
+    EXPECT_EQ(pixel(150, 330), 0xDDFAFBu);  // outside the circle
 }
 
 TEST(VisualUtilTest, FiltersAreSharedAndTheGrayscaleOneIsBuiltOnce) {
