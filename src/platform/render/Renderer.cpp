@@ -159,7 +159,7 @@ Rect Renderer::render(const Stage& stage) {
 
     TreePainter::Options options;
     options.limit = Rect::of(0, 0, kWidth, kHeight);
-    options.damage = s.full ? nullptr : &rects;
+    options.damage = &rects;  // a full frame still skips whatever lies off the stage
     ContextPtr cr(cairo_create(s.frame.get()));
     for (const auto& r : rects) cairo_rectangle(cr.get(), r.x, r.y, r.width, r.height);
     cairo_clip(cr.get());

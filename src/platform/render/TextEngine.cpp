@@ -4,6 +4,8 @@
 #include <cctype>
 #include <cmath>
 
+#include <dlfcn.h>
+
 namespace platform {
 
 namespace {
@@ -58,6 +60,18 @@ TextEngine::TextEngine() {
     for (int i = 0; i < n; ++i) _families.insert(lower(pango_font_family_get_name(families[i])));
     g_free(families);
     for (const char* generic : {"sans", "sans-serif", "serif", "monospace"}) _families.insert(generic);
+}
+
+TextEngine::~TextEngine() {
+    // Hand back every font the process opened, so leak checkers see a clean exit: pango's font map and
+    // cairo's font caches hold fontconfig patterns until told to let go.
+    _fields.clear();
+    _glyphs.clear();
+    _context.reset();
+    pango_cairo_font_map_set_default(nullptr);
+    cairo_debug_reset_static_data();
+    using Fini = void (*)();
+    if (auto fini = reinterpret_cast<Fini>(dlsym(RTLD_DEFAULT, "FcFini"))) fini();
 }
 
 bool TextEngine::hasFont(const std::string& family) {

@@ -30,6 +30,8 @@ public:
     // Forgets layouts of fields that no longer exist.
     void prune();
 
+    ~TextEngine();
+
 private:
     TextEngine();
     struct FieldLayout {

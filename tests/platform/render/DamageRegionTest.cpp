@@ -14,6 +14,7 @@ struct Scene {
     std::vector<std::shared_ptr<Shape>> shapes;
     std::shared_ptr<Shape> glowing, masked, mask;
     std::shared_ptr<TextField> label = std::make_shared<TextField>();
+    std::shared_ptr<Container> cached = std::make_shared<Container>();
 
     Scene() {
         for (int i = 0; i < 30; ++i) {
@@ -43,6 +44,12 @@ struct Scene {
         page->addChild(masked);
         page->addChild(mask);
         masked->setMask(mask);
+        cached->addChild(RenderFixture::circle(0, 0, 30, 0x8844CC));
+        cached->addChild(RenderFixture::rect(-10, -10, 20, 20, 0xFFFFFF));
+        cached->setX(900);
+        cached->setY(400);
+        cached->setCacheAsBitmap(true);
+        page->addChild(cached);
     }
 };
 
@@ -131,6 +138,8 @@ TEST_F(DamageRegionTest, PartialRedrawEqualsFullRedraw) {
              s.shapes[20]->setScaleX(1.7);
          },
          0.04},
+        {"inside a cached group", [](Scene& s) { s.cached->getChildAt(1)->setRotation(30); }, 0.02},
+        {"cached group moves", [](Scene& s) { s.cached->setY(380); }, 0.02},
         {"page moves", [](Scene& s) { s.page->setX(3); }, 1.0},
     };
     for (const auto& c : cases) {
