@@ -11,6 +11,7 @@
 #include "platform/media/MediaServices.hpp"
 #include "platform/media/SoundLoader.hpp"
 #include "platform/movie/Installation.hpp"
+#include "platform/render/PngFile.hpp"
 
 namespace orvo::vellix::utils {
 
@@ -116,16 +117,8 @@ bool AssetsManager::start(const AssetRequest& request) {
                     if (token == _loading && _isOccupied) finish(AssetResult(std::move(sound)));
                 },
                 failed);
-        } else if (_imageLoader) {
-            _imageLoader(
-                *path,
-                [token](std::shared_ptr<platform::Bitmap> bitmap) {
-                    if (token == _loading && _isOccupied) finish(AssetResult(std::move(bitmap)));
-                },
-                failed);
         } else {
-            platform::Runtime::current().scheduler().post(
-                [failed] { failed("no picture loader installed"); });
+            loadPicture(token, *path, failed);
         }
     } catch (const std::exception& e) {
         ++_loading;  // whatever the loader still answers is stale now
@@ -191,8 +184,20 @@ std::string AssetsManager::movieFolderPath() {
     return folder + "/";
 }
 
-void AssetsManager::setImageLoader(ImageLoader loader) {
-    _imageLoader = std::move(loader);
+// Decoded at once; the picture, or the reason it failed, comes on a later turn like a sound.
+void AssetsManager::loadPicture(uint64_t token, const std::string& path,
+                                std::function<void(const std::string&)> failed) {
+    std::shared_ptr<platform::Bitmap> bitmap;
+    std::string reason;
+    try {
+        bitmap = std::make_shared<platform::Bitmap>(platform::PngFile::read(path));
+    } catch (const std::exception& e) {
+        reason = e.what();
+    }
+    platform::Runtime::current().scheduler().post([token, bitmap, reason, failed] {
+        if (!bitmap) return failed(reason);
+        if (token == _loading && _isOccupied) finish(AssetResult(bitmap));
+    });
 }
 
 void AssetsManager::logFailure(const std::string& text) {
@@ -206,7 +211,6 @@ void AssetsManager::reset() {
     _isOccupied = false;
     ++_loading;
     requestQueue.clear();
-    _imageLoader = nullptr;
 }
 
 }  // namespace orvo::vellix::utils

@@ -31,17 +31,10 @@ public:
     // failed or refused request is logged and its callback skipped; the queue goes on.
     static void assetRequest(misc::AssetRequest request);
 
-    // Loads a picture file into a bitmap; exactly one of the two callbacks runs, on a later turn.
-    using ImageLoader = std::function<void(const std::string& path,
-                                           std::function<void(std::shared_ptr<platform::Bitmap>)> done,
-                                           std::function<void(const std::string& reason)> failed)>;
-    // Picture decoding belongs to the platform's renderer; without an installed loader a picture fails.
-    static void setImageLoader(ImageLoader loader);
-
     static bool isOccupied() { return _isOccupied; }
     static size_t waitingRequests() { return requestQueue.size(); }
 
-    // Back to the start state (base folder unknown, nothing queued, no picture loader), for
+    // Back to the start state (base folder unknown, nothing queued), for
     // tests.
     static void reset();
 
@@ -53,6 +46,8 @@ private:
     static void finish(std::optional<misc::AssetResult> result);
     static std::optional<std::string> filePath(const misc::AssetRequest& request, const char* kindFolder);
     static std::string movieFolderPath();
+    static void loadPicture(uint64_t token, const std::string& path,
+                            std::function<void(const std::string&)> failed);
     static void logFailure(const std::string& text);
 
     static inline std::string mainPath;
@@ -62,8 +57,6 @@ private:
     // Identifies the load in progress, so an answer that comes after a reset is ignored.
     static inline uint64_t _loading = 0;
     static inline std::deque<misc::AssetRequest> requestQueue;
-
-    static inline ImageLoader _imageLoader;
 };
 
 }  // namespace orvo::vellix::utils

@@ -46,7 +46,8 @@ inline const char* const HOME = "externalSWF/root.json";
 inline const char* const LESSON_1 = "externalSWF/{Unit 1}/Lesson 1/root.json";
 inline const char* const LESSON_2 = "externalSWF/{Unit 1}/Lesson 2/root.json";
 
-// The installation folder: sound files of known lengths in the global folder and two lesson folders.
+// The installation folder: sound files of known lengths in the global folder and two lesson folders, and
+// one small picture.
 class AssetTree {
 public:
     static const std::filesystem::path& root() {
@@ -60,7 +61,7 @@ public:
 private:
     // Made once and kept between runs: test processes share it, and a half-made tree is never seen.
     static std::filesystem::path make() {
-        const auto folder = std::filesystem::temp_directory_path() / "orvo-assets-1";
+        const auto folder = std::filesystem::temp_directory_path() / "orvo-assets-3";
         if (std::filesystem::exists(folder / "complete")) return folder;
         const auto building = folder.string() + "." + std::to_string(::getpid());
         std::filesystem::remove_all(building);
@@ -81,6 +82,12 @@ private:
                 "' -ac 2 -ar 44100 -c:a libmp3lame '" + path.string() + "'";
             if (std::system(command.c_str()) != 0) throw std::runtime_error("ffmpeg failed: " + command);
         }
+        auto picture = std::filesystem::path(building) / "assets/images/{Unit 1}/Lesson 1/picture.png";
+        std::filesystem::create_directories(picture.parent_path());
+        std::string command =
+            "ffmpeg -v error -y -f lavfi -i color=c=red:s=6x4 -frames:v 1 -pix_fmt rgb24 '" +
+            picture.string() + "'";
+        if (std::system(command.c_str()) != 0) throw std::runtime_error("ffmpeg failed: " + command);
         std::filesystem::create_directories(std::filesystem::path(building) / "complete");
         std::error_code ec;
         std::filesystem::rename(building, folder, ec);

@@ -151,32 +151,30 @@ TEST_F(AssetsManagerTest, FailedOrRefusedLoad_IsLoggedSkippedAndTheQueueGoesOn) 
     showMovie(orvo_test::LESSON_1);
     AssetsManager::assetRequest(recorded("missing.mp3", AssetType::SOUND));
     AssetsManager::assetRequest(recorded("../tap.mp3", AssetType::SOUND));
-    AssetsManager::assetRequest(recorded("picture.png", AssetType::IMAGE));  // no picture loader installed
+    AssetsManager::assetRequest(recorded("tap.mp3", AssetType::IMAGE));  // not a picture
     AssetsManager::assetRequest(recorded("tap.mp3", AssetType::SOUND));
     advance(0);
     EXPECT_EQ(answers, std::vector<std::string>{"tap.mp3:assets/sounds/{Unit 1}/Lesson 1/tap.mp3"});
     EXPECT_TRUE(traceHas("MESSAGE FROM: [class AssetsManager]"));
     EXPECT_TRUE(traceHas("Lesson 1/missing.mp3"));
     EXPECT_TRUE(traceHas("refused: \"../tap.mp3\""));
-    EXPECT_TRUE(traceHas("picture.png"));
+    EXPECT_TRUE(traceHas("images/{Unit 1}/Lesson 1/tap.mp3"));
     EXPECT_FALSE(AssetsManager::isOccupied());
 }
 
-TEST_F(AssetsManagerTest, Picture_ComesThroughTheInstalledLoaderAsABitmap) {
-    std::vector<std::string> loaded;
-    AssetsManager::setImageLoader([&](const std::string& path, auto done, auto) {
-        loaded.push_back(below(path));
-        runtime.scheduler().post([done] { done(std::make_shared<platform::Bitmap>()); });
-    });
+TEST_F(AssetsManagerTest, Picture_ArrivesLaterAsABitmapOfTheFile) {
     showMovie(orvo_test::LESSON_1);
-    bool gotBitmap = false;
-    AssetsManager::assetRequest(AssetRequest("p.png", AssetType::IMAGE, [&](const AssetResult& r) {
-        gotBitmap = std::get_if<std::shared_ptr<platform::Bitmap>>(&r) != nullptr;
+    std::shared_ptr<platform::Bitmap> bitmap;
+    AssetsManager::assetRequest(AssetRequest("picture.png", AssetType::IMAGE, [&](const AssetResult& r) {
+        if (auto* b = std::get_if<std::shared_ptr<platform::Bitmap>>(&r)) bitmap = *b;
     }));
-    EXPECT_FALSE(gotBitmap);
+    EXPECT_EQ(bitmap, nullptr);
     advance(0);
-    EXPECT_TRUE(gotBitmap);
-    EXPECT_EQ(loaded, std::vector<std::string>{"assets/images/{Unit 1}/Lesson 1/p.png"});
+    ASSERT_NE(bitmap, nullptr);
+    ASSERT_NE(bitmap->bitmapData(), nullptr);
+    EXPECT_EQ(bitmap->bitmapData()->width(), 6);
+    EXPECT_EQ(bitmap->bitmapData()->height(), 4);
+    EXPECT_EQ(bitmap->bitmapData()->getPixel(2, 2) & 0xF00000u, 0xF00000u) << "red";
 }
 
 TEST_F(AssetsManagerTest, FailingCallback_DoesNotHoldUpTheQueue) {
