@@ -1,0 +1,135 @@
+// The course's executable. It opens the window on the SDL host; with --shot it renders headless to a PNG.
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <iostream>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/DemoStage.hpp"
+#include "platform/display/Geometry.hpp"
+#include "platform/host/Application.hpp"
+#include "platform/host/DisplayUnavailable.hpp"
+#include "platform/host/HeadlessHost.hpp"
+#include "platform/host/SdlHost.hpp"
+
+using namespace platform;
+
+namespace {
+
+struct Arguments {
+    std::optional<std::string> shot;
+    double shotMs = 1000;
+    std::vector<Point> taps;
+    int frames = 0;
+    bool fullScreen = false;
+    bool touch = false;
+};
+
+const char* kUsage =
+    "usage: tamble [--fullscreen] [--touch] [--frames N]\n"
+    "       tamble --shot FILE.png [--ms N] [--tap X,Y]...\n"
+    "  --fullscreen  open full screen\n"
+    "  --touch       behave as on a touch screen\n"
+    "  --frames N    quit after N frames\n"
+    "  --shot FILE   render the stage headless after --ms milliseconds (default 1000) into FILE\n"
+    "  --tap X,Y     tap a stage point first (repeatable)\n";
+
+double number(const std::string& text, const char* what) {
+    size_t used = 0;
+    double v = 0;
+    try {
+        v = std::stod(text, &used);
+    } catch (const std::exception&) {
+        used = 0;
+    }
+    if (used != text.size() || !std::isfinite(v) || v < 0)
+        throw std::invalid_argument(std::string(what) + " needs a number >= 0, not \"" + text + "\"");
+    return v;
+}
+
+Arguments parse(int argc, char** argv) {
+    Arguments a;
+    std::vector<std::string> args(argv + 1, argv + argc);
+    auto value = [&](size_t& i) -> const std::string& {
+        if (i + 1 >= args.size()) throw std::invalid_argument(args[i] + " needs a value");
+        return args[++i];
+    };
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (arg == "--shot") {
+            a.shot = value(i);
+        } else if (arg == "--ms") {
+            a.shotMs = number(value(i), "--ms");
+        } else if (arg == "--frames") {
+            a.frames = static_cast<int>(std::min(number(value(i), "--frames"), 1e9));
+        } else if (arg == "--tap") {
+            const std::string& v = value(i);
+            auto comma = v.find(',');
+            if (comma == std::string::npos) throw std::invalid_argument("--tap needs X,Y");
+            a.taps.push_back({number(v.substr(0, comma), "--tap"), number(v.substr(comma + 1), "--tap")});
+        } else if (arg == "--fullscreen") {
+            a.fullScreen = true;
+        } else if (arg == "--touch") {
+            a.touch = true;
+        } else if (arg == "--help" || arg == "-h") {
+            std::cout << kUsage;
+            std::exit(0);
+        } else {
+            throw std::invalid_argument("unknown option " + arg);
+        }
+    }
+    return a;
+}
+
+int renderShot(const Arguments& a) {
+    HeadlessHost::Options options;
+    if (a.touch) options.deviceInfo.touchscreen = TouchscreenType::Any;
+    HeadlessHost host(options);
+    auto demo = app::DemoStage::build(host.stage());
+    host.advanceTicks(1);
+    for (Point p : a.taps) {
+        host.tap(p);
+        host.advanceTicks(1);
+    }
+    host.advanceMs(a.shotMs);
+    host.capturePng(*a.shot);
+    return 0;
+}
+
+int openWindow(const Arguments& a) {
+    SdlHost::Options options;
+    options.fullScreen = a.fullScreen;
+    options.exitAfterFrames = a.frames;
+    if (a.touch) {
+        DeviceInfo info = SdlHost::probeDevice();
+        info.touchscreen = TouchscreenType::Any;
+        options.deviceInfo = info;
+    }
+    SdlHost host(options);
+    auto demo = app::DemoStage::build(host.stage());
+    return host.run();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Arguments args;
+    try {
+        args = parse(argc, argv);
+    } catch (const std::exception& e) {
+        std::cerr << "tamble: " << e.what() << "\n" << kUsage;
+        return 2;
+    }
+    try {
+        return args.shot ? renderShot(args) : openWindow(args);
+    } catch (const DisplayUnavailable& e) {
+        std::cerr << e.what() << "\n";
+        return 3;
+    } catch (const std::exception& e) {
+        std::cerr << "tamble: " << e.what() << "\n";
+        return 1;
+    }
+}
