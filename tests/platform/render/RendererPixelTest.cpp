@@ -29,6 +29,29 @@ TEST_F(RendererPixelTest, FillColourLandsWhereTheMatrixPutsIt) {
     EXPECT_EQ(pixel(500, 500), 0xFF336699u);
 }
 
+TEST_F(RendererPixelTest, NonScalingLinesKeepTheirStageWidth) {
+    auto group = std::make_shared<Container>();
+    auto frame = std::make_shared<Shape>();
+    frame->graphics().lineStyle(3, 0x000000, 1, true);
+    frame->graphics().drawRect(10, 10, 50, 50);
+    auto scaled = std::make_shared<Shape>();
+    scaled->graphics().lineStyle(3, 0x000000);
+    scaled->graphics().drawRect(10, 80, 50, 50);
+    group->addChild(frame);
+    group->addChild(scaled);
+    group->setScaleX(4);
+    group->setScaleY(4);
+    stage().addChild(group);
+    renderer().render(stage());
+    auto ink = [&](int x0, int y) {  // pixels' worth of black across a row
+        double n = 0;
+        for (int x = x0; x < x0 + 30; ++x) n += (255 - red(pixelNoRender(x, y))) / 255.0;
+        return n;
+    };
+    EXPECT_NEAR(ink(25, 100), 3, 0.2);   // the left edge at x = 40 on the stage, 3 pixels wide
+    EXPECT_NEAR(ink(25, 400), 12, 0.2);  // a scaling line grows with the scale
+}
+
 TEST_F(RendererPixelTest, AlphaInvisibleAndScaleZeroAreHonoured) {
     auto a = rect(0, 0, 50, 50, 0x000000);
     a->setAlpha(0.5);

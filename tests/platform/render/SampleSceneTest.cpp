@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <string>
@@ -112,9 +113,9 @@ TEST_F(SampleSceneTest, WritesTheSampleScene) {
     big.color = 0x1F3A5F;
     title->setDefaultTextFormat(big);
     title->setText("Andika: a b c d");
-    TextFormat red;
-    red.color = 0xD7263D;
-    title->setTextFormat(red, 8, 15);
+    TextFormat accent;
+    accent.color = 0xD7263D;
+    title->setTextFormat(accent, 8, 15);
     title->setX(300);
     title->setY(120);
     page->addChild(title);
@@ -148,6 +149,13 @@ TEST_F(SampleSceneTest, WritesTheSampleScene) {
     std::printf("sample scene written to %s\n", path.c_str());
     EXPECT_EQ(PngFile::read(path)->getPixel32(5, 5), 0xFFDDFAFBu);
     EXPECT_EQ(pixel(500, 430) & 0xFFFFFF, 0x2E86ABu);  // the middle of the masked stripes
+    int coloured = 0;  // the emoji is drawn in colour, not as a black outline
+    for (int y = 240; y < 368; ++y)
+        for (int x = 760; x < 888; ++x) {
+            uint32_t c = pixelNoRender(x, y);
+            coloured += std::max({red(c), green(c), blue(c)}) - std::min({red(c), green(c), blue(c)}) > 80;
+        }
+    EXPECT_GT(coloured, 2000);
 }
 
 }  // namespace
