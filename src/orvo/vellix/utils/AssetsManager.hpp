@@ -34,8 +34,7 @@ public:
     static bool isOccupied() { return _isOccupied; }
     static size_t waitingRequests() { return requestQueue.size(); }
 
-    // Back to the start state (base folder unknown, nothing queued), for
-    // tests.
+    // Back to the start state (base folder unknown, nothing queued), for tests.
     static void reset();
 
 private:

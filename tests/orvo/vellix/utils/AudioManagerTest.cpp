@@ -141,6 +141,12 @@ TEST_F(AudioManagerTest, SuppressionAndRepeats_TableOfOrders) {
              AudioManager::loadSound("other.mp3");
          },
          {"start " + tap + "@0", "start " + other + "@0"}},
+        {"a second tap while the file still loads: it plays once, when the file arrives",
+         [] {
+             AudioManager::loadSound("tap.mp3");
+             AudioManager::loadSound("tap.mp3");
+         },
+         {"start " + tap + "@0"}},
         {"a suppressing request stops what plays",
          [this] {
              AudioManager::loadSound("tap.mp3");
