@@ -1,9 +1,65 @@
 #include "vu/tamble/TambleClasses.hpp"
 
+#include <string>
+
+#include "orvo/vellix/interfaces/IProps.hpp"
+#include "platform/core/Error.hpp"
+#include "platform/display/TimelineClip.hpp"
+#include "vu/tamble/consts/Colors.hpp"
+#include "vu/tamble/library/Library.hpp"
+#include "vu/tamble/props/SWFProps.hpp"
+
 namespace vu::tamble {
 
+namespace {
+
+constexpr const char* CORE_MC = "orvo.display.core.CoreMC";
+
+void registerLibrary(platform::ClassRegistry& r) {
+    r.define<library::Library>("vu.tamble.library.Library")
+        .base(CORE_MC)
+        .implements("orvo.vellix.interfaces.ILibrary");
+    // Placeholder set-ups name their component by these constants ("Library.TAP_SLOT").
+    r.setComponentConstants("Library");
+    for (const auto& [constant, className] : library::Library::identifiers())
+        r.addConstant("Library." + constant, platform::Value(className));
+}
+
+void registerColors(platform::ClassRegistry& r) {
+    using consts::Colors;
+    const std::pair<const char*, uint32_t> colours[] = {
+        {"GREEN", Colors::GREEN}, {"YELLOW", Colors::YELLOW}, {"RED", Colors::RED},
+        {"BLUE", Colors::BLUE},   {"ORANGE", Colors::ORANGE}, {"PINK", Colors::PINK}};
+    for (const auto& [name, rgb] : colours)
+        r.addConstant(std::string("Colors.") + name, platform::Value(rgb));
+    platform::Value::List all;
+    for (uint32_t rgb : Colors::ALL) all.emplace_back(rgb);
+    r.addConstant("Colors.ALL", platform::Value(std::move(all)));
+}
+
+// A props clip's frame script: {"setProp": {"backDisabled": true, "audio": ["song.mp3"]}}, the settings in
+// the order written.
+void setPropVerb(platform::TimelineClip& clip, const platform::Value& arg) {
+    auto* props = dynamic_cast<orvo::vellix::interfaces::IProps*>(&clip);
+    if (!props)
+        throw platform::ArgumentError("\"setProp\" runs only on a props clip, not on " +
+                                      clip.qualifiedClassName());
+    for (const auto& [name, value] : arg.asRecord().fields()) props->setProp(name, value);
+}
+
+void registerProps(platform::ClassRegistry& r) {
+    r.define<props::SWFProps>("vu.tamble.props.SWFProps")
+        .base(CORE_MC)
+        .implements("orvo.vellix.interfaces.IProps");
+    r.addScriptVerb("setProp", setPropVerb);
+}
+
+}  // namespace
+
 void registerTambleClasses(platform::ClassRegistry& registry) {
-    (void)registry;
+    registerLibrary(registry);
+    registerColors(registry);
+    registerProps(registry);
 }
 
 }  // namespace vu::tamble

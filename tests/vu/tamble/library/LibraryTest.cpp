@@ -1,0 +1,108 @@
+#include "vu/tamble/library/Library.hpp"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "orvo/display/core/CoreMC.hpp"
+#include "orvo/vellix/interfaces/ILibraryComponent.hpp"
+#include "platform/core/Error.hpp"
+#include "vu/tamble/TambleFixture.hpp"
+
+namespace {
+
+using orvo::display::core::CoreMC;
+using platform::Value;
+using vu::tamble::library::Library;
+
+// Stand-ins for components whose own classes are built elsewhere.
+class Component : public CoreMC, public orvo::vellix::interfaces::ILibraryComponent {
+public:
+    static inline int made = 0;
+    Component() { ++made; }
+};
+class NoComponent : public CoreMC {
+public:
+    static inline int made = 0;
+    NoComponent() { ++made; }
+};
+
+class LibraryTest : public tamble_test::TambleFixture {
+protected:
+    LibraryTest() {
+        auto& r = platform::ClassRegistry::instance();
+        r.define<Component>(Library::TOY)
+            .base("orvo.display.core.CoreMC")
+            .implements(Library::LIBRARY_COMPONENT);
+        r.define<NoComponent>("test.NoComponent").base("orvo.display.core.CoreMC");
+        Component::made = NoComponent::made = 0;
+        library = CoreMC::make<Library>();
+    }
+    std::shared_ptr<Library> library;
+};
+
+TEST_F(LibraryTest, IdentifiersAreTheQualifiedClassNamesAndDataCanNameThem) {
+    const auto& ids = Library::identifiers();
+    ASSERT_EQ(ids.size(), 91u);
+    EXPECT_EQ(ids.front(), (std::pair<std::string, std::string>{"BORDER", Library::BORDER}));
+    EXPECT_EQ(ids.back().first, "DICTIONARY_ITEM");
+    std::set<std::string> names;
+    for (const auto& [constant, className] : ids) {
+        names.insert(className);
+        EXPECT_EQ(className.rfind(className.find("orvo.") == 0 ? "orvo.vellix." : "vu.tamble.", 0), 0u)
+            << constant;
+        const Value* value = platform::ClassRegistry::instance().constant("Library." + constant);
+        ASSERT_NE(value, nullptr) << constant;
+        EXPECT_EQ(*value, Value(className));
+    }
+    EXPECT_EQ(names.size(), ids.size()) << "two identifiers name one class";
+    EXPECT_STREQ(Library::BUTTONBAR, "vu.tamble.display.buttonbar.TambleButtonBar");
+    EXPECT_STREQ(Library::BUTTON_WITH_SOUND, "orvo.vellix.display.components.buttons.ButtonWithSound");
+    EXPECT_STREQ(Library::MAZE_NODE, "vu.tamble.containers.games.mazegame.Node");
+    EXPECT_STREQ(Library::TOY_BOX_GAME, "vu.tamble.containers.games.toysboxgame.ToyBoxGame");
+    EXPECT_STREQ(Library::BUTTON_DISABLED, "ButtonDisabled");
+}
+
+TEST_F(LibraryTest, PlainRequestsMakeNewObjectsAndUniqueOnesKeepTheFirst) {
+    auto a = library->objectRequest(Library::TOY, false);
+    auto b = library->objectRequest(Library::TOY, false);
+    ASSERT_TRUE(a && b);
+    EXPECT_NE(a, b);
+
+    // Plain requests store nothing: the first unique request makes its own object.
+    auto u1 = library->objectRequest(Library::TOY, true);
+    EXPECT_NE(u1, a);
+    EXPECT_NE(u1, b);
+    auto plain = library->objectRequest(Library::TOY, false);
+    EXPECT_NE(plain, u1);
+    EXPECT_EQ(library->objectRequest(Library::TOY, true), u1);
+    EXPECT_EQ(Component::made, 4);
+    EXPECT_EQ(std::dynamic_pointer_cast<platform::Object>(u1)->qualifiedClassName(), Library::TOY);
+}
+
+TEST_F(LibraryTest, NamesWithoutALibraryComponentAreRefusedWithoutMakingAnything) {
+    struct Case {
+        std::string name;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"vu.tamble.containers.games.Missing",
+         "No component class named \"vu.tamble.containers.games.Missing\""},
+        {Library::FROG, std::string("Component class \"") + Library::FROG + "\" is not built yet"},
+        {"test.NoComponent", "Class \"test.NoComponent\" is not a library component"},
+        {"orvo.display.core.CoreMC", "No component class named \"orvo.display.core.CoreMC\""},
+    };
+    for (const auto& c : cases) {
+        for (bool unique : {false, true}) {
+            try {
+                library->objectRequest(c.name, unique);
+                ADD_FAILURE() << c.name << " was handed out";
+            } catch (const platform::Error& e) {
+                EXPECT_EQ(e.what(), c.message);
+            }
+        }
+    }
+    EXPECT_EQ(NoComponent::made, 0);
+}
+
+}  // namespace
