@@ -250,6 +250,10 @@ void SdlHost::Impl::handle(const SDL_Event& e) {
             renderer->invalidateAll();
             needPresent = true;
             break;
+        case SDL_KEYDOWN:
+            // Escape leaves full screen, as people expect of any full-screen window.
+            if (e.key.keysym.sym == SDLK_ESCAPE && stage->fullScreen()) stage->setFullScreen(false);
+            break;
         case SDL_MOUSEMOTION:
             if (e.motion.which == SDL_TOUCH_MOUSEID) break;
             sawPointer = true;
