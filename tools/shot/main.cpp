@@ -1,0 +1,130 @@
+// shot: renders one page of a movie of a built installation folder to a PNG on the headless host.
+//
+//   shot --course <installation folder> --movie <path inside it> [--page N | --frame F] [--ms T] --out <png>
+//
+// The component library ("library.json"), when the folder has one, is loaded first into the application's
+// own domain. The movie's document is put on the stage, taken to page N (frame N + 1: frame 1 is the props
+// frame; a one-frame movie shows frame 1), and T milliseconds of virtual time pass before the capture.
+
+#include <filesystem>
+#include <iostream>
+#include <string>
+
+#include "platform/core/Runtime.hpp"
+#include "platform/display/Stage.hpp"
+#include "platform/display/TimelineClip.hpp"
+#include "platform/host/HeadlessHost.hpp"
+#include "platform/movie/ClassRegistry.hpp"
+#include "platform/movie/Installation.hpp"
+#include "platform/movie/Instantiator.hpp"
+#include "platform/movie/MovieLoader.hpp"
+#include "platform/movie/Url.hpp"
+#include "platform/render/PngFile.hpp"
+
+#if defined(COURSE_HAS_ORVO)
+#include "orvo/OrvoClasses.hpp"
+#endif
+#if defined(COURSE_HAS_TAMBLE)
+#include "vu/tamble/TambleClasses.hpp"
+#endif
+
+namespace {
+
+struct Args {
+    std::string course, movie, out;
+    int page = 1;
+    int frame = 0;
+    double ms = 0;
+};
+
+bool parseArgs(int argc, char** argv, Args& a) {
+    for (int i = 1; i + 1 < argc; i += 2) {
+        std::string key = argv[i], value = argv[i + 1];
+        try {
+            if (key == "--course")
+                a.course = value;
+            else if (key == "--movie")
+                a.movie = value;
+            else if (key == "--out")
+                a.out = value;
+            else if (key == "--page")
+                a.page = std::stoi(value);
+            else if (key == "--frame")
+                a.frame = std::stoi(value);
+            else if (key == "--ms")
+                a.ms = std::stod(value);
+            else
+                return false;
+        } catch (const std::exception&) {
+            return false;
+        }
+    }
+    return argc % 2 == 1 && !a.course.empty() && !a.movie.empty() && !a.out.empty() && a.ms >= 0 &&
+           a.page >= 1;
+}
+
+// Loads a movie and runs turns until it has answered; null with the reason printed when it failed.
+std::shared_ptr<platform::MovieLoader> load(platform::HeadlessHost& host, const std::string& path,
+                                            bool ownDomain) {
+    auto loader = platform::MovieLoader::create();
+    loader->load(platform::Url::appAddress(path), ownDomain);
+    host.scheduler().drainTurns();
+    if (!loader->content()) {
+        std::cerr << "shot: " << (loader->error().empty() ? "no answer for " + path : loader->error())
+                  << "\n";
+        return nullptr;
+    }
+    return loader;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Args args;
+    if (!parseArgs(argc, argv, args)) {
+        std::cerr
+            << "usage: shot --course <dir> --movie <path> [--page N | --frame F] [--ms T] --out <png>\n";
+        return 2;
+    }
+    platform::HeadlessHost host;
+    platform::Installation::setRoot(args.course);
+    platform::Instantiator::setImageReader([](const std::string& path) {
+        return platform::PngFile::read(platform::Installation::resolve(path));
+    });
+    auto& registry = platform::ClassRegistry::instance();
+    platform::registerPlatformClasses(registry);
+#if defined(COURSE_HAS_ORVO)
+    orvo::registerOrvoClasses(registry);
+#endif
+#if defined(COURSE_HAS_TAMBLE)
+    vu::tamble::registerTambleClasses(registry);
+#endif
+
+    std::shared_ptr<platform::MovieLoader> library;
+    if (std::filesystem::is_regular_file(std::filesystem::path(args.course) / "library.json")) {
+        library = load(host, "library.json", true);
+        if (!library) return 1;
+    }
+    auto movie = load(host, args.movie, false);
+    if (!movie) return 1;
+    auto doc = movie->content();
+    host.stage().addChild(doc);
+    int frame = args.frame > 0 ? args.frame : (doc->totalFrames() > 1 ? args.page + 1 : 1);
+    if (frame > doc->totalFrames()) {
+        std::cerr << "shot: " << args.movie << " has " << doc->totalFrames() << " frames, not " << frame
+                  << "\n";
+        return 1;
+    }
+    doc->gotoAndStop(frame);
+    host.advanceMs(args.ms);
+    for (const auto& e : host.uncaughtErrors()) std::cerr << "shot: uncaught: " << e << "\n";
+    try {
+        host.capturePng(args.out);
+    } catch (const std::exception& e) {
+        std::cerr << "shot: " << e.what() << "\n";
+        return 1;
+    }
+    std::cout << "shot: " << args.movie << " frame " << frame << " after " << args.ms << " ms -> " << args.out
+              << "\n";
+    return 0;
+}
