@@ -14,6 +14,7 @@
 #include "platform/host/Application.hpp"
 #include "platform/host/DisplayUnavailable.hpp"
 #include "platform/host/Letterbox.hpp"
+#include "platform/host/WindowInput.hpp"
 #include "platform/input/InputRouter.hpp"
 #include "platform/media/AudioOutput.hpp"
 #include "platform/media/MediaServices.hpp"
@@ -85,8 +86,7 @@ struct SdlHost::Impl {
 
     uint64_t frames = 0;
     bool needPresent = true;  // the window must be drawn whole even when the stage did not change
-    bool sawPointer = false;
-    bool mousePressed = false;
+    std::unique_ptr<WindowInput> windowInput;
     bool closed = false;
 
     ~Impl();
@@ -98,15 +98,14 @@ struct SdlHost::Impl {
     void frame();
     void present();
     void updateCursor();
-    Point windowToStage(double x, double y) const;
-    template <class Fn>
-    void deliver(const char* what, Fn fn);
+    void syncWindowSize();
 };
 
 SdlHost::Impl::~Impl() {
     // The device stops pulling before the mixer goes; the tree goes before the runtime it hooks into.
     if (audio) SDL_CloseAudioDevice(audio);
     if (runtime && renderHook) runtime->scheduler().removeFrameHook(renderHook);
+    windowInput.reset();
     input.reset();
     if (stage) stage->setFullScreenHandler(nullptr);
     stage.reset();
@@ -151,6 +150,7 @@ void SdlHost::Impl::open() {
     renderer->setUnderlayProvider(media->underlayProvider());
     stage = Stage::create();
     input = std::make_unique<InputRouter>(stage);
+    windowInput = std::make_unique<WindowInput>(*input);
     stage->setFullScreenHandler([this](bool on) {
         if (SDL_SetWindowFullscreen(window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
             Log::warning("full screen could not be changed: " + sdlError());
@@ -217,23 +217,13 @@ DeviceInfo SdlHost::probeDevice() {
     return info;
 }
 
-Point SdlHost::Impl::windowToStage(double x, double y) const {
+void SdlHost::Impl::syncWindowSize() {
     int w = 0, h = 0;
     SDL_GetWindowSize(window, &w, &h);
-    return Letterbox(w, h, Stage::STAGE_WIDTH, Stage::STAGE_HEIGHT).toStage({x, y});
-}
-
-template <class Fn>
-void SdlHost::Impl::deliver(const char* what, Fn fn) {
-    try {
-        fn();
-    } catch (const std::exception& e) {
-        Log::warning(std::string(what) + " dropped: " + e.what());
-    }
+    windowInput->setWindowSize(w, h);
 }
 
 void SdlHost::Impl::handle(const SDL_Event& e) {
-    int w = 0, h = 0;
     switch (e.type) {
         case SDL_QUIT:
         case SDL_APP_TERMINATING:
@@ -256,39 +246,28 @@ void SdlHost::Impl::handle(const SDL_Event& e) {
             break;
         case SDL_MOUSEMOTION:
             if (e.motion.which == SDL_TOUCH_MOUSEID) break;
-            sawPointer = true;
-            deliver("pointer move", [&] { input->pointerMove(windowToStage(e.motion.x, e.motion.y)); });
+            syncWindowSize();
+            windowInput->mouseMoved({static_cast<double>(e.motion.x), static_cast<double>(e.motion.y)});
             break;
         case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP: {
             if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
-            if (input->pointerIsDown()) break;  // a finger holds the pointer
-            sawPointer = mousePressed = true;
-            deliver("pointer press", [&] { input->pointerDown(windowToStage(e.button.x, e.button.y)); });
+            syncWindowSize();
+            Point p{static_cast<double>(e.button.x), static_cast<double>(e.button.y)};
+            if (e.type == SDL_MOUSEBUTTONDOWN)
+                windowInput->mousePressed(p);
+            else
+                windowInput->mouseReleased(p);
             break;
-        case SDL_MOUSEBUTTONUP:
-            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
-            if (!mousePressed) break;
-            mousePressed = false;
-            if (!input->pointerIsDown()) break;
-            deliver("pointer release", [&] { input->pointerUp(windowToStage(e.button.x, e.button.y)); });
-            break;
+        }
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: {
-            // Finger positions are fractions of the window.
-            SDL_GetWindowSize(window, &w, &h);
-            Point p =
-                Letterbox(w, h, Stage::STAGE_WIDTH, Stage::STAGE_HEIGHT)
-                    .toStage({static_cast<double>(e.tfinger.x) * w, static_cast<double>(e.tfinger.y) * h});
-            int64_t id = static_cast<int64_t>(e.tfinger.fingerId);
-            bool down = input->touchIsDown(id);
-            sawPointer = true;
-            if (e.type == SDL_FINGERDOWN && !down)
-                deliver("touch", [&] { input->touch(id, TouchPhase::Began, p); });
-            else if (e.type == SDL_FINGERMOTION && down)
-                deliver("touch", [&] { input->touch(id, TouchPhase::Moved, p); });
-            else if (e.type == SDL_FINGERUP && down)
-                deliver("touch", [&] { input->touch(id, TouchPhase::Ended, p); });
+            syncWindowSize();
+            TouchPhase phase = e.type == SDL_FINGERDOWN ? TouchPhase::Began
+                               : e.type == SDL_FINGERUP ? TouchPhase::Ended
+                                                        : TouchPhase::Moved;
+            windowInput->finger(static_cast<int64_t>(e.tfinger.fingerId), phase, e.tfinger.x, e.tfinger.y);
             break;
         }
         default:
@@ -305,6 +284,9 @@ void SdlHost::Impl::handleWindow(const SDL_WindowEvent& e) {
             break;
         case SDL_WINDOWEVENT_CLOSE:
             closed = true;
+            break;
+        case SDL_WINDOWEVENT_LEAVE:
+            windowInput->mouseLeft();
             break;
         case SDL_WINDOWEVENT_EXPOSED:
         case SDL_WINDOWEVENT_SIZE_CHANGED:
@@ -326,7 +308,7 @@ void SdlHost::Impl::updateCursor() {
 
 void SdlHost::Impl::frame() {
     // Objects that moved under a still pointer get their over and out, and the cursor follows.
-    if (sawPointer) input->refreshHover();
+    if (windowInput->sawPointer()) input->refreshHover();
     updateCursor();
     present();
     ++frames;

@@ -82,6 +82,7 @@ void InputRouter::dispatch(const std::shared_ptr<DisplayObject>& target, const c
 }
 
 void InputRouter::updateHover(Point p) {
+    _away = false;
     auto over = targetAt(p);
     auto previous = _hover.lock();
     if (over == previous) return;
@@ -159,6 +160,7 @@ void InputRouter::touch(int64_t id, TouchPhase phase, Point p) {
             if (_primaryTouch == id) {
                 _primaryTouch.reset();
                 if (_down) pointerUp(p);
+                pointerLeave();  // a lifted finger hovers over nothing
             }
             break;
     }
@@ -202,7 +204,16 @@ void InputRouter::cancelAll() {
         if (auto g = weak.lock()) g->reset();
 }
 
+void InputRouter::pointerLeave() {
+    if (_away) return;
+    _away = true;
+    auto previous = _hover.lock();
+    _hover.reset();
+    if (previous) dispatch(previous, PointerEvent::MOUSE_OUT, _position);
+}
+
 void InputRouter::refreshHover() {
+    if (_away) return;
     updateHover(_position);
 }
 

@@ -24,6 +24,7 @@ class Stage;
 //    pressed object when the release is on it too, otherwise to the deepest common ancestor of the two
 //    unless that is the stage;
 //  - moves send "mouseMove", and "mouseOut"/"mouseOver" when the object under the pointer changes.
+// A finger acting as the pointer hovers only while it is down.
 // The first touch point that goes down while nothing else is down acts as the pointer; every touch point
 // also goes to the gesture recognisers whose target it began on.
 // One router exists at a time (the host's); listeners' exceptions go to the uncaught-error handler.
@@ -50,6 +51,9 @@ public:
 
     // The object under a stage point; null when over nothing.
     std::shared_ptr<DisplayObject> hitTest(Point stagePoint) const;
+    // The pointer left the window (or the finger acting as it lifted): "mouseOut" to the object under it,
+    // and nothing is under the pointer until it moves or presses again.
+    void pointerLeave();
     // Re-runs the hover test at the last pointer position, for trees that moved under a still pointer.
     void refreshHover();
 
@@ -78,6 +82,7 @@ private:
     Point _position;
     std::weak_ptr<DisplayObject> _pressTarget;
     std::weak_ptr<DisplayObject> _hover;
+    bool _away = true;  // no pointer over the stage yet, or it left
     std::map<int64_t, Point> _touches;
     std::optional<int64_t> _primaryTouch;
     std::vector<std::weak_ptr<GestureRecognizer>> _gestures;

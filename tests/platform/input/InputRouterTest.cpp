@@ -154,6 +154,12 @@ TEST_F(InputRouterTest, OverAndOutFollowTheObjectUnderThePointer) {
     panel->setX(600);
     router->refreshHover();
     EXPECT_EQ(take(), (Heard{"mouseOut panel@panel", "mouseOut panel@stage", "mouseOver stage@stage"}));
+    // The pointer leaves the window: out, and no hover comes back until it moves again.
+    router->pointerLeave();
+    router->refreshHover();
+    EXPECT_EQ(take(), (Heard{"mouseOut stage@stage"}));
+    router->pointerMove({110, 110});
+    EXPECT_EQ(take().size(), 3u);
 }
 
 TEST_F(InputRouterTest, PrimaryTouchActsAsThePointerOthersDoNot) {
@@ -167,8 +173,9 @@ TEST_F(InputRouterTest, PrimaryTouchActsAsThePointerOthersDoNot) {
     Heard presses;
     for (const auto& h : take())
         if (h.find("@stage") != std::string::npos) presses.push_back(h);
+    // A lifted finger hovers over nothing.
     EXPECT_EQ(presses, (Heard{"mouseOver left@stage", "mouseDown left@stage", "mouseUp left@stage",
-                              "click left@stage"}));
+                              "click left@stage", "mouseOut left@stage"}));
 
     // The first finger lifts before the second: the second never becomes the pointer.
     router->touch(1, TouchPhase::Began, {450, 110});
