@@ -10,6 +10,14 @@ namespace platform {
 
 namespace {
 
+// Filter parameters are plain public numbers: keep a wild one from reaching integer arithmetic.
+double tame(double v, double limit) {
+    return std::isfinite(v) ? std::clamp(v, -limit, limit) : 0;
+}
+int offset(double v) {
+    return static_cast<int>(std::lround(tame(v, 1024)));
+}
+
 // A view of an image surface's pixels as premultiplied 0xAARRGGBB words.
 struct Pixels {
     explicit Pixels(cairo_surface_t* s) : surface(s) {
@@ -65,8 +73,8 @@ void boxPass(Plane& p, int w, int h, int radius, bool horizontal, float edge) {
 
 void blur(Plane& p, int w, int h, double blurX, double blurY, int quality, float edge) {
     int passes = std::clamp(quality, 1, 3);
-    int rx = static_cast<int>(std::lround(std::clamp(blurX, 0.0, 255.0) / 2));
-    int ry = static_cast<int>(std::lround(std::clamp(blurY, 0.0, 255.0) / 2));
+    int rx = offset(std::clamp(tame(blurX, 255), 0.0, 255.0) / 2);
+    int ry = offset(std::clamp(tame(blurY, 255), 0.0, 255.0) / 2);
     for (int i = 0; i < passes; ++i) {
         boxPass(p, w, h, rx, true, edge);
         boxPass(p, w, h, ry, false, edge);
@@ -137,10 +145,10 @@ void shadow(Pixels& px, uint32_t rgb, double alpha, double blurX, double blurY, 
     Plane a = alphaPlane(px, inner);
     float edge = inner ? 1.0f : 0.0f;
     blur(a, w, h, blurX, blurY, quality, edge);
-    int ix = static_cast<int>(std::lround(dx)), iy = static_cast<int>(std::lround(dy));
+    int ix = offset(dx), iy = offset(dy);
     Plane g(a.size());
-    float s = static_cast<float>(std::max(0.0, strength)),
-          al = static_cast<float>(std::clamp(alpha, 0.0, 1.0));
+    float s = static_cast<float>(std::clamp(tame(strength, 255), 0.0, 255.0));
+    float al = static_cast<float>(std::clamp(tame(alpha, 1), 0.0, 1.0));
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
             g[static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)] =
@@ -153,18 +161,18 @@ void bevel(Pixels& px, const BevelFilter& f) {
     Plane a = alphaPlane(px, false);
     blur(a, w, h, f.blurX, f.blurY, f.quality, 0);
     double rad = f.angle * std::numbers::pi / 180;
-    int dx = static_cast<int>(std::lround(std::cos(rad) * f.distance));
-    int dy = static_cast<int>(std::lround(std::sin(rad) * f.distance));
+    int dx = offset(std::cos(rad) * f.distance), dy = offset(std::sin(rad) * f.distance);
     Plane hi(a.size()), sh(a.size());
-    float s = static_cast<float>(std::max(0.0, f.strength));
+    float s = static_cast<float>(std::clamp(tame(f.strength, 255), 0.0, 255.0));
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
             // Facing the light, the shape rises towards the shadow side; facing away it falls.
             float v = sample(a, w, h, x + dx, y + dy, 0) - sample(a, w, h, x - dx, y - dy, 0);
             size_t i = static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x);
-            hi[i] =
-                std::clamp(v * s, 0.0f, 1.0f) * static_cast<float>(std::clamp(f.highlightAlpha, 0.0, 1.0));
-            sh[i] = std::clamp(-v * s, 0.0f, 1.0f) * static_cast<float>(std::clamp(f.shadowAlpha, 0.0, 1.0));
+            hi[i] = std::clamp(v * s, 0.0f, 1.0f) *
+                    static_cast<float>(std::clamp(tame(f.highlightAlpha, 1), 0.0, 1.0));
+            sh[i] = std::clamp(-v * s, 0.0f, 1.0f) *
+                    static_cast<float>(std::clamp(tame(f.shadowAlpha, 1), 0.0, 1.0));
         }
     if (f.knockout) {
         // Only the bevel itself: build it on an empty picture that keeps the object's coverage.
@@ -186,16 +194,20 @@ void bevel(Pixels& px, const BevelFilter& f) {
 }  // namespace
 
 double FilterEffects::margin(const Filter& filter) {
+    auto far = [](double distance) { return std::ceil(std::abs(tame(distance, 1024))); };
     auto reach = [](double bx, double by, int quality) {
-        return std::ceil(std::max(std::clamp(bx, 0.0, 255.0), std::clamp(by, 0.0, 255.0)) / 2 + 1) *
+        return std::ceil(
+                   std::max(std::clamp(tame(bx, 255), 0.0, 255.0), std::clamp(tame(by, 255), 0.0, 255.0)) /
+                       2 +
+                   1) *
                std::clamp(quality, 1, 3);
     };
     if (auto* d = dynamic_cast<const DropShadowFilter*>(&filter))
-        return d->inner ? 0 : reach(d->blurX, d->blurY, d->quality) + std::ceil(std::abs(d->distance)) + 1;
+        return d->inner ? 0 : reach(d->blurX, d->blurY, d->quality) + far(d->distance) + 1;
     if (auto* g = dynamic_cast<const GlowFilter*>(&filter))
         return g->inner ? 0 : reach(g->blurX, g->blurY, g->quality) + 1;
     if (auto* b = dynamic_cast<const BevelFilter*>(&filter))
-        return b->inner ? 0 : reach(b->blurX, b->blurY, b->quality) + std::ceil(std::abs(b->distance)) + 1;
+        return b->inner ? 0 : reach(b->blurX, b->blurY, b->quality) + far(b->distance) + 1;
     return 0;
 }
 
@@ -225,8 +237,9 @@ void FilterEffects::applyColorMatrix(cairo_surface_t* surface, const std::array<
             Channels p = unpack(c);
             double a = p.a, r = a > 0 ? p.r / a : 0, g = a > 0 ? p.g / a : 0, b = a > 0 ? p.b / a : 0;
             auto row = [&](int i) {
-                return m[i * 5] * r + m[i * 5 + 1] * g + m[i * 5 + 2] * b + m[i * 5 + 3] * a +
-                       m[i * 5 + 4] / 255.0;
+                double v = m[i * 5] * r + m[i * 5 + 1] * g + m[i * 5 + 2] * b + m[i * 5 + 3] * a +
+                           m[i * 5 + 4] / 255.0;
+                return std::isfinite(v) ? v : 0.0;
             };
             float na = static_cast<float>(std::clamp(row(3), 0.0, 1.0));
             c = pack(na, static_cast<float>(std::clamp(row(0), 0.0, 1.0)) * na,

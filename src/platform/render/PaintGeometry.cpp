@@ -1,5 +1,6 @@
 #include "platform/render/PaintGeometry.hpp"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 
@@ -63,7 +64,7 @@ Rect PaintGeometry::ownBounds(const DisplayObject& node, const Matrix& m) {
 double PaintGeometry::filterMargin(const DisplayObject& node) {
     double total = 0;
     for (const auto& f : node.filters()) total += FilterEffects::margin(*f);
-    return total;
+    return std::min(total, 2048.0);  // offscreen work stays bounded whatever the parameters
 }
 
 Matrix PaintGeometry::maskMatrix(const DisplayObject& mask, const Matrix& stageToDevice) {

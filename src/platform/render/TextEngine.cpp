@@ -37,6 +37,11 @@ PangoAlignment alignmentOf(const TextFormat& f) {
     }
 }
 
+// Alignment and leading apply to whole paragraphs; the first character's format decides them.
+const TextFormat& paragraphFormat(const TextField& field) {
+    return field.runs().empty() ? field.defaultTextFormat() : field.runs().front().format;
+}
+
 }  // namespace
 
 TextEngine& TextEngine::instance() {
@@ -114,13 +119,14 @@ TextEngine::FieldLayout& TextEngine::layoutFor(const TextField& field) {
             insert(attrs.get(), pango_attr_underline_new(PANGO_UNDERLINE_SINGLE), b, e);
     }
     pango_layout_set_attributes(layout, attrs.get());
-    pango_layout_set_single_paragraph_mode(layout, !field.multiline());
-    pango_layout_set_spacing(layout, static_cast<int>(base.leading.value_or(0) * PANGO_SCALE));
+    // Line breaks in the text always break lines; multiline only matters to typing.
+    const TextFormat& lead = paragraphFormat(field);
+    pango_layout_set_spacing(layout, static_cast<int>(lead.leading.value_or(0) * PANGO_SCALE));
+    pango_layout_set_alignment(layout, alignmentOf(lead));
     if (field.wordWrap()) {
         double w = std::max(1.0, field.boxWidth() - 2 * TextField::GUTTER);
         pango_layout_set_width(layout, static_cast<int>(w * PANGO_SCALE));
         pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
-        pango_layout_set_alignment(layout, alignmentOf(base));
     }
     PangoRectangle logical;
     pango_layout_get_pixel_extents(layout, nullptr, &logical);
@@ -156,7 +162,7 @@ void TextEngine::drawField(cairo_t* cr, const TextField& field, bool maskMode) {
     if (!field.wordWrap()) {
         // Without wrapping the layout has no width of its own; align it within the box here.
         double room = w - 2 * TextField::GUTTER - entry.metrics.width;
-        TextAlign a = field.defaultTextFormat().align.value_or(TextAlign::Left);
+        TextAlign a = paragraphFormat(field).align.value_or(TextAlign::Left);
         if (a == TextAlign::Center) x += room / 2;
         if (a == TextAlign::Right) x += room;
     }

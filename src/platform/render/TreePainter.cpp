@@ -213,8 +213,11 @@ void TreePainter::paintOwn(cairo_t* cr, const DisplayObject& node, const Matrix&
 
 void TreePainter::paintGroup(cairo_t* cr, const DisplayObject& node, const Matrix& m) {
     Rect bounds = PaintGeometry::paintedBounds(node, m, _options.stageToDevice);
-    if (!_options.limit.isNull)
-        bounds = bounds.intersected(_options.limit.inflated(PaintGeometry::filterMargin(node)));
+    // Bounded by the target (plus what a filter can pull in from just outside it).
+    Rect limit = _options.limit.isNull
+                     ? Rect::of(-kMaxGroupSide, -kMaxGroupSide, 2 * kMaxGroupSide, 2 * kMaxGroupSide)
+                     : _options.limit;
+    bounds = bounds.intersected(limit.inflated(PaintGeometry::filterMargin(node)));
     if (!visibleInDamage(bounds) || node.alpha() <= 0) return;
     int x = static_cast<int>(std::floor(bounds.x)), y = static_cast<int>(std::floor(bounds.y));
     int w = static_cast<int>(std::ceil(bounds.right())) - x,

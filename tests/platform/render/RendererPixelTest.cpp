@@ -212,6 +212,57 @@ TEST_F(RendererPixelTest, PerRangeTextColourAndFontSize) {
     EXPECT_EQ(wrong, 0);
 }
 
+TEST_F(RendererPixelTest, AlignmentSetOnTheTextCentresEachLine) {
+    auto field = std::make_shared<TextField>();
+    field->setBoxSize(400, 120);
+    field->setText("WWW\nW");  // a line break breaks the line even in a single-line field
+    TextFormat f;
+    f.size = 40;
+    f.align = TextAlign::Center;
+    field->setTextFormat(f);
+    stage().addChild(field);
+    EXPECT_EQ(field->numLines(), 2);
+    renderer().render(stage());
+    for (int y : {0, 1}) {
+        double sum = 0, n = 0;
+        for (int row = y * 50; row < y * 50 + 50; ++row)
+            for (int x = 0; x < 400; ++x)
+                if (red(pixelNoRender(x, row)) < 128) sum += x, ++n;
+        ASSERT_GT(n, 0) << "line " << y;
+        EXPECT_NEAR(sum / n, 200, 4) << "line " << y;
+    }
+}
+
+TEST_F(RendererPixelTest, WildParametersAndPlacesDrawWithoutHarm) {
+    auto wild = std::make_shared<DropShadowFilter>();
+    wild->distance = 1e300;
+    wild->blurX = std::nan("");
+    wild->alpha = -5;
+    wild->quality = 1000;
+    auto bevel = std::make_shared<BevelFilter>();
+    bevel->distance = -1e12;
+    bevel->strength = 1e308;
+    auto matrix = std::make_shared<ColorMatrixFilter>();
+    matrix->matrix.fill(1e308);
+    auto far = rect(0, 0, 50, 50, 0x00FF00);
+    far->setFilters({wild, bevel, matrix});
+    far->setX(1e9);
+    auto huge = rect(-1e7, -1e7, 2e7, 2e7, 0x0000FF);
+    huge->setScaleX(1e150);
+    huge->setFilters({wild});
+    auto squashed = rect(0, 0, 50, 50, 0xFF0000);
+    squashed->setScaleX(0);
+    squashed->setFilters({bevel});
+    stage().addChild(far);
+    stage().addChild(huge);
+    stage().addChild(squashed);
+    auto visible = rect(500, 500, 10, 10, 0xFF0000);
+    stage().addChild(visible);
+    EXPECT_EQ(pixel(505, 505), 0xFFFF0000u);
+    far->setX(10);
+    renderer().render(stage());
+}
+
 TEST_F(RendererPixelTest, DrawToBitmapAndUnderlay) {
     auto group = std::make_shared<Container>();
     group->addChild(rect(0, 0, 10, 10, 0xFF0000));

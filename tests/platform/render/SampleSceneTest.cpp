@@ -149,7 +149,7 @@ TEST_F(SampleSceneTest, WritesTheSampleScene) {
     std::printf("sample scene written to %s\n", path.c_str());
     EXPECT_EQ(PngFile::read(path)->getPixel32(5, 5), 0xFFDDFAFBu);
     EXPECT_EQ(pixel(500, 430) & 0xFFFFFF, 0x2E86ABu);  // the middle of the masked stripes
-    int coloured = 0;  // the emoji is drawn in colour, not as a black outline
+    int coloured = 0;                                  // the emoji is drawn in colour, not as a black outline
     for (int y = 240; y < 368; ++y)
         for (int x = 760; x < 888; ++x) {
             uint32_t c = pixelNoRender(x, y);
