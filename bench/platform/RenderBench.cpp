@@ -101,6 +101,31 @@ void BM_RenderBusyPageOneMover(benchmark::State& state) {
 }
 BENCHMARK(BM_RenderBusyPageOneMover)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
+// A filtered object on the move: its offscreen pass and filter run every frame it lands on a new
+// fraction of a pixel.
+void BM_RenderBusyPageGlowingMover(benchmark::State& state) {
+    HeadlessHost host;
+    BusyPage page(host.stage());
+    auto glow = std::make_shared<GlowFilter>();
+    glow->blurX = glow->blurY = 10;
+    page.mover->setFilters({glow});
+    Renderer& renderer = host.renderer();
+    renderer.render(host.stage());
+    std::vector<double> frameMs;
+    int frame = 0;
+    for (auto _ : state) {
+        ++frame;
+        page.mover->setX(100 + std::fmod(frame * 5.3, 800));
+        page.mover->setY(300 + 100 * std::sin(frame * 0.05));
+        auto start = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(renderer.render(host.stage()));
+        frameMs.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
+    report(state, frameMs);
+}
+BENCHMARK(BM_RenderBusyPageGlowingMover)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+
 // For comparison: the same page drawn from nothing every frame.
 void BM_RenderBusyPageFullRedraw(benchmark::State& state) {
     HeadlessHost host;

@@ -224,25 +224,33 @@ void TreePainter::paintGroup(cairo_t* cr, const DisplayObject& node, const Matri
         h = static_cast<int>(std::ceil(bounds.bottom())) - y;
     if (w <= 0 || h <= 0 || w > kMaxGroupSide || h > kMaxGroupSide) return;
 
-    uint64_t key = PaintGeometry::mix(PaintGeometry::subtreeStamp(node), m);
+    // The finished surface depends on the picture relative to whole device pixels, so a group that moved
+    // by whole pixels is only blitted at its new place.
+    double wholeX = std::floor(m.tx), wholeY = std::floor(m.ty);
+    Matrix relative = m.then(Matrix::translation(-wholeX, -wholeY));
+    auto pixelOffset = [](double v) {
+        return static_cast<uint64_t>(static_cast<int64_t>(std::clamp(v, -1e15, 1e15)));
+    };
+    uint64_t key = PaintGeometry::mix(PaintGeometry::subtreeStamp(node), relative);
     key = PaintGeometry::mix(
-        PaintGeometry::mix(PaintGeometry::mix(key, static_cast<uint64_t>(x)), static_cast<uint64_t>(y)),
+        PaintGeometry::mix(PaintGeometry::mix(key, pixelOffset(x - wholeX)), pixelOffset(y - wholeY)),
         static_cast<uint64_t>(w) << 32 | static_cast<uint64_t>(h));
     if (const auto& mask = node.mask())
         key = PaintGeometry::mix(PaintGeometry::mix(key, PaintGeometry::subtreeStamp(*mask)),
-                                 PaintGeometry::maskMatrix(*mask, _options.stageToDevice));
+                                 PaintGeometry::maskMatrix(*mask, _options.stageToDevice)
+                                     .then(Matrix::translation(-wholeX, -wholeY)));
 
     std::shared_ptr<cairo_surface_t> surface;
     auto self = node.weak_from_this().lock();
     auto it = _groups.find(&node);
     if (it != _groups.end() && !it->second.owner.expired() && it->second.owner.lock() == self &&
-        it->second.key == key && it->second.x == x && it->second.y == y) {
+        it->second.key == key) {
         surface = it->second.surface;
     } else {
         Options saved = _options;
         surface = renderGroup(node, m, x, y, w, h);
         _options = saved;
-        if (_options.keepGroups && self) _groups[&node] = GroupEntry{self, key, surface, x, y};
+        if (_options.keepGroups && self) _groups[&node] = GroupEntry{self, key, surface};
     }
 
     cairo_save(cr);

@@ -32,7 +32,6 @@ private:
         std::weak_ptr<const Object> owner;
         uint64_t key = 0;
         std::shared_ptr<cairo_surface_t> surface;
-        int x = 0, y = 0;
     };
 
     void paintNode(cairo_t* cr, const DisplayObject& node, const Matrix& m, bool maskMode, bool top);
