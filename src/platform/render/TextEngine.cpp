@@ -68,8 +68,9 @@ TextEngine::TextEngine() {
 }
 
 TextEngine::~TextEngine() {
-    // Hand back every font the process opened, so leak checkers see a clean exit: pango's font map and
-    // cairo's font caches hold fontconfig patterns until told to let go.
+#if defined(__SANITIZE_ADDRESS__)
+    // Under the leak checker, hand back every font the process opened: pango's font map and cairo's font
+    // caches hold fontconfig patterns until told to let go. Elsewhere the process simply ends.
     _fields.clear();
     _glyphs.clear();
     _context.reset();
@@ -77,6 +78,7 @@ TextEngine::~TextEngine() {
     cairo_debug_reset_static_data();
     using Fini = void (*)();
     if (auto fini = reinterpret_cast<Fini>(dlsym(RTLD_DEFAULT, "FcFini"))) fini();
+#endif
 }
 
 bool TextEngine::hasFont(const std::string& family) {
