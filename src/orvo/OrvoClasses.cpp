@@ -4,7 +4,10 @@
 #include "orvo/display/core/Graphic.hpp"
 #include "orvo/enum/states/ButtonState.hpp"
 #include "orvo/enum/states/VideoState.hpp"
+#include "orvo/vellix/display/components/ComponentWithPH.hpp"
+#include "orvo/vellix/display/components/ControllerWithPH.hpp"
 #include "orvo/vellix/display/components/Page.hpp"
+#include "orvo/vellix/library/Placeholder.hpp"
 
 namespace orvo {
 
@@ -23,6 +26,12 @@ void registerContracts(platform::ClassRegistry& r) {
     r.declare("orvo.vellix.interfaces.IExternalSWF", true).implements("orvo.interfaces.ICoreMC");
     r.declare("orvo.vellix.interfaces.IButtonBar", true)
         .implements("orvo.vellix.interfaces.ILibraryComponent");
+    r.declare("orvo.vellix.interfaces.IComponentWithPH", true)
+        .implements("orvo.vellix.interfaces.ILibraryComponent");
+    r.declare("orvo.vellix.interfaces.IControllerWithPH", true)
+        .implements("orvo.vellix.interfaces.IComponentWithPH");
+    r.declare("orvo.vellix.interfaces.IPlaceholder", true);
+    r.declare("orvo.vellix.interfaces.ILibrary", true);
 }
 
 void registerEnumerations(platform::ClassRegistry& r) {
@@ -49,6 +58,20 @@ void registerClips(platform::ClassRegistry& r) {
     r.declare(CORE_MC).base("platform.display.TimelineClip");
     r.define<display::core::Graphic>("orvo.display.core.Graphic").base(CORE_MC);
     r.define<vellix::display::components::Page>("orvo.vellix.display.components.Page").base(CORE_MC);
+    r.define<vellix::display::components::ComponentWithPH>("orvo.vellix.display.components.ComponentWithPH")
+        .base(CORE_MC)
+        .implements("orvo.vellix.interfaces.IComponentWithPH")
+        .implements("orvo.vellix.interfaces.IRefreshObserver");
+    r.define<vellix::display::components::ControllerWithPH>("orvo.vellix.display.components.ControllerWithPH")
+        .base("orvo.vellix.display.components.ComponentWithPH")
+        .implements("orvo.vellix.interfaces.IControllerWithPH");
+    r.define<vellix::library::Placeholder>("orvo.vellix.library.Placeholder")
+        .base(CORE_MC)
+        .implements("orvo.vellix.interfaces.IPlaceholder");
+    // Placeholders of the data take this class unless their symbol names a subclass; their one script is
+    // the "setup" call.
+    r.setKindClass("placeholder", "orvo.vellix.library.Placeholder");
+    r.addScriptVerb("setup", &vellix::library::Placeholder::runSetupScript);
 }
 
 }  // namespace
