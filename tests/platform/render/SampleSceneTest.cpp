@@ -50,6 +50,7 @@ TEST_F(SampleSceneTest, ImageFilesAreReadOrRefusedByName) {
     stage().addChild(shape);
     EXPECT_EQ(pixel(135, 115), 0xFF00FF00u);
     EXPECT_THROW(shape->graphics().drawImageFile(path, 0, 0, -1, 5), ArgumentError);
+    EXPECT_THROW(renderer().savePng(dir + "no-such-folder/frame.png"), IOError);
 }
 
 TEST_F(SampleSceneTest, TextMeasuresWrapsAndRejectsUnknownFonts) {
@@ -119,6 +120,21 @@ TEST_F(SampleSceneTest, WritesTheSampleScene) {
     title->setX(300);
     title->setY(120);
     page->addChild(title);
+
+    auto story = std::make_shared<TextField>();
+    story->setBoxSize(230, 100);
+    story->setMultiline(true);
+    story->setWordWrap(true);
+    story->setBackground(true, 0xFFF4D6);
+    story->setBorder(true, 0x8A6D00);
+    TextFormat body;
+    body.size = 20;
+    story->setDefaultTextFormat(body);
+    story->setText("The frog sat on a log and sang a song for the sun.");
+    story->setAutoSize(AutoSize::Left);
+    story->setX(720);
+    story->setY(420);
+    page->addChild(story);
 
     auto emoji = std::make_shared<Shape>();
     emoji->graphics().drawGlyph("\xF0\x9F\x90\xB8", "Noto Color Emoji", 96, 0, 0, 128, 128);
