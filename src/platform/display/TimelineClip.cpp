@@ -174,10 +174,11 @@ void TimelineClip::enterFrame(int frame) {
     const auto& defs = _symbol->timeline.children;
     bool forStage = onStage() || (_constructing && _builtForStage);
     std::vector<std::pair<const ChildDef*, std::shared_ptr<DisplayObject>>> built;
+    auto byDepth = [](const Placed& p, const ChildDef* d) { return p.def < d; };
     for (const ChildDef& def : defs) {
         if (!def.onFrame(frame)) continue;
-        if (std::any_of(_placed.begin(), _placed.end(), [&](const Placed& p) { return p.def == &def; }))
-            continue;
+        auto at = std::lower_bound(_placed.begin(), _placed.end(), &def, byDepth);
+        if (at != _placed.end() && at->def == &def) continue;  // persists
         try {
             built.emplace_back(&def, Instantiator::build(def, _symbol, forStage));
         } catch (const std::exception& e) {
@@ -186,17 +187,17 @@ void TimelineClip::enterFrame(int frame) {
     }
     for (auto& [def, object] : built) {
         // Below the first of our own children that stands deeper in the timeline, else on top.
+        auto at = std::lower_bound(_placed.begin(), _placed.end(), def, byDepth);
         int index = numChildren();
-        for (const Placed& p : _placed) {
-            auto other = p.object.lock();
-            if (p.def > def && other && other->parent().get() == this) {
-                index = std::min(index, getChildIndex(other));
+        for (auto it = at; it != _placed.end(); ++it) {
+            auto other = it->object.lock();
+            if (other && other->parent().get() == this) {
+                index = getChildIndex(other);
+                break;
             }
         }
         addChildAt(object, index);
-        Placed placed{def, object};
-        auto at = std::find_if(_placed.begin(), _placed.end(), [&](const Placed& p) { return p.def > def; });
-        _placed.insert(at, placed);
+        _placed.insert(at, Placed{def, object});
     }
 }
 

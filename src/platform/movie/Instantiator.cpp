@@ -40,7 +40,26 @@ void drawItem(Graphics& g, const ShapeItemDef& item) {
             g.drawEllipse(item.x, item.y, item.width, item.height);
             break;
         case ShapeItemDef::Kind::Path:
-            g.drawPath(item.path);
+            // The data was read when the description was parsed; drawing replays it.
+            for (const PathSegment& seg : item.segments) {
+                switch (seg.op) {
+                    case PathSegment::Op::Move:
+                        g.moveTo(seg.p[0].x, seg.p[0].y);
+                        break;
+                    case PathSegment::Op::Line:
+                        g.lineTo(seg.p[0].x, seg.p[0].y);
+                        break;
+                    case PathSegment::Op::Quad:
+                        g.curveTo(seg.p[0].x, seg.p[0].y, seg.p[1].x, seg.p[1].y);
+                        break;
+                    case PathSegment::Op::Cubic:
+                        g.cubicTo(seg.p[0].x, seg.p[0].y, seg.p[1].x, seg.p[1].y, seg.p[2].x, seg.p[2].y);
+                        break;
+                    case PathSegment::Op::Close:
+                        g.closePath();
+                        break;
+                }
+            }
             break;
         case ShapeItemDef::Kind::Image:
             if (auto image = Instantiator::readImage(item.file))

@@ -9,6 +9,7 @@
 
 #include "platform/core/Value.hpp"
 #include "platform/display/Geometry.hpp"
+#include "platform/display/Graphics.hpp"
 #include "platform/display/TextField.hpp"
 
 namespace platform {
@@ -32,6 +33,7 @@ struct ShapeItemDef {
     double ellipseWidth = 0, ellipseHeight = 0;  // RoundRect corners
     double radius = 0;                           // Circle, centred on (x, y)
     std::string path;                            // Path: SVG path data
+    std::vector<PathSegment> segments;           // Path: the data, read once when parsed
     std::string file;                            // Image: path inside the installation folder
     std::string text;                            // Glyph
     std::string font;                            // Glyph; empty for the emoji font

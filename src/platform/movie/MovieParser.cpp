@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
+#include <string_view>
 
 #include "platform/display/Graphics.hpp"
 #include "platform/movie/ClassRegistry.hpp"
@@ -31,59 +32,78 @@ std::string escapeToken(const std::string& key) {
     return out;
 }
 
-std::string at(const std::string& ptr, const std::string& key) {
-    return ptr + "/" + escapeToken(key);
+// A JSON pointer built only when a message needs it: each level refers to its parent on the stack.
+class Ptr {
+public:
+    Ptr() = default;
+    Ptr(const Ptr* parent, std::string_view key) : _parent(parent), _key(key), _isIndex(false) {}
+    Ptr(const Ptr* parent, size_t index) : _parent(parent), _index(index), _isIndex(true) {}
+
+    std::string str() const {
+        if (!_parent) return {};
+        return _parent->str() + "/" + (_isIndex ? std::to_string(_index) : escapeToken(std::string(_key)));
+    }
+
+private:
+    const Ptr* _parent = nullptr;
+    std::string_view _key;
+    size_t _index = 0;
+    bool _isIndex = false;
+};
+
+Ptr at(const Ptr& ptr, std::string_view key) {
+    return Ptr(&ptr, key);
 }
-std::string at(const std::string& ptr, size_t index) {
-    return ptr + "/" + std::to_string(index);
+Ptr at(const Ptr& ptr, size_t index) {
+    return Ptr(&ptr, index);
 }
 
 class Parser {
 public:
     Parser(std::string file, const ClassRegistry& registry) : _file(std::move(file)), _registry(registry) {}
 
-    [[noreturn]] void fail(const std::string& ptr, const std::string& expected) const {
-        throw MovieFormatError(_file, ptr, expected);
+    [[noreturn]] void fail(const Ptr& ptr, const std::string& expected) const {
+        throw MovieFormatError(_file, ptr.str(), expected);
     }
 
     MovieDescription movie(const json& j) {
         MovieDescription m;
         m.file = _file;
-        if (!j.is_object()) fail("", "a movie description object");
-        allowKeys(j, "",
+        if (!j.is_object()) fail(_root, "a movie description object");
+        allowKeys(j, _root,
                   {"documentClass", "frameRate", "symbols", "frames", "children", "scripts", "script",
                    "bounds", "settingsOverride", "comment"});
         if (j.contains("symbols")) {
-            if (!j["symbols"].is_object()) fail("/symbols", "an object of symbols by name");
+            if (!j["symbols"].is_object()) fail(_symbolsPtr, "an object of symbols by name");
             _symbolsJson = &j["symbols"];
         }
         auto main = std::make_shared<SymbolDef>();
         main->file = _file;
         main->pointer = "";
         if (j.contains("documentClass")) {
-            m.documentClass = text(j["documentClass"], "/documentClass");
-            requireClass(m.documentClass, "/documentClass");
+            m.documentClass = text(j["documentClass"], at(_root, "documentClass"));
+            requireClass(m.documentClass, at(_root, "documentClass"));
         }
         main->className = m.documentClass;
         if (j.contains("frameRate")) {
-            double fps = number(j["frameRate"], "/frameRate");
-            if (fps < 1 || fps > 1000) fail("/frameRate", "a frame rate from 1 to 1000");
+            double fps = number(j["frameRate"], at(_root, "frameRate"));
+            if (fps < 1 || fps > 1000) fail(at(_root, "frameRate"), "a frame rate from 1 to 1000");
             m.frameRate = fps;
         }
         if (j.contains("settingsOverride")) {
-            Value v = value(j["settingsOverride"], "/settingsOverride");
-            if (!v.isRecord()) fail("/settingsOverride", "an object of settings");
+            Value v = value(j["settingsOverride"], at(_root, "settingsOverride"));
+            if (!v.isRecord()) fail(at(_root, "settingsOverride"), "an object of settings");
             m.settingsOverride = v.asRecord();
         }
-        timeline(j, "", *main);
+        timeline(j, _root, *main, false);
         if (_symbolsJson)
-            for (const auto& [name, _] : _symbolsJson->items()) symbol(name, "/symbols");
+            for (const auto& [name, _] : _symbolsJson->items()) symbol(name, _symbolsPtr);
         m.main = main;
         for (auto& [name, s] : _symbols) m.symbols[name] = s;
         return m;
     }
 
-    Value value(const json& j, const std::string& ptr) {
+    Value value(const json& j, const Ptr& ptr) {
         switch (j.type()) {
             case json::value_t::null:
                 return Value();
@@ -113,7 +133,7 @@ public:
     }
 
 private:
-    Value objectValue(const json& j, const std::string& ptr) {
+    Value objectValue(const json& j, const Ptr& ptr) {
         for (const char* tag : {"$enum", "$const"}) {
             if (!j.contains(tag)) continue;
             if (j.size() != 1) fail(ptr, std::string("nothing beside \"") + tag + "\"");
@@ -147,7 +167,7 @@ private:
         return Value(std::move(record));
     }
 
-    void allowKeys(const json& j, const std::string& ptr, std::initializer_list<const char*> keys) const {
+    void allowKeys(const json& j, const Ptr& ptr, std::initializer_list<const char*> keys) const {
         for (const auto& [key, _] : j.items()) {
             bool ok = false;
             for (const char* k : keys) ok = ok || key == k;
@@ -159,17 +179,17 @@ private:
         }
     }
 
-    std::string text(const json& j, const std::string& ptr) const {
+    std::string text(const json& j, const Ptr& ptr) const {
         if (!j.is_string()) fail(ptr, "a text");
         return j.get<std::string>();
     }
-    double number(const json& j, const std::string& ptr) const {
+    double number(const json& j, const Ptr& ptr) const {
         if (!j.is_number()) fail(ptr, "a number");
         double d = j.get<double>();
         if (!std::isfinite(d)) fail(ptr, "a finite number");
         return d;
     }
-    int integer(const json& j, const std::string& ptr, int lo, int hi) const {
+    int integer(const json& j, const Ptr& ptr, int lo, int hi) const {
         if (!j.is_number_integer())
             fail(ptr, "a whole number from " + std::to_string(lo) + " to " + std::to_string(hi));
         int64_t i = j.get<int64_t>();
@@ -177,12 +197,11 @@ private:
             fail(ptr, "a whole number from " + std::to_string(lo) + " to " + std::to_string(hi));
         return static_cast<int>(i);
     }
-    bool boolean(const json& j, const std::string& ptr) const {
+    bool boolean(const json& j, const Ptr& ptr) const {
         if (!j.is_boolean()) fail(ptr, "true or false");
         return j.get<bool>();
     }
-    std::vector<double> numbers(const json& j, const std::string& ptr, size_t minCount,
-                                size_t maxCount) const {
+    std::vector<double> numbers(const json& j, const Ptr& ptr, size_t minCount, size_t maxCount) const {
         std::string what = "a list of " + std::to_string(minCount) +
                            (maxCount != minCount ? " or " + std::to_string(maxCount) : std::string()) +
                            " numbers";
@@ -191,12 +210,12 @@ private:
         for (size_t i = 0; i < j.size(); ++i) out.push_back(number(j[i], at(ptr, i)));
         return out;
     }
-    Rect rect(const json& j, const std::string& ptr) const {
+    Rect rect(const json& j, const Ptr& ptr) const {
         auto n = numbers(j, ptr, 4, 4);
         if (n[2] < 0 || n[3] < 0) fail(ptr, "[x, y, width, height] with a width and height of at least 0");
         return Rect::of(n[0], n[1], n[2], n[3]);
     }
-    uint32_t color(const json& j, const std::string& ptr) {
+    uint32_t color(const json& j, const Ptr& ptr) {
         if (j.is_string()) {
             std::string s = j.get<std::string>();
             if (s.size() == 7 && s[0] == '#' &&
@@ -209,22 +228,22 @@ private:
             return static_cast<uint32_t>(v.asInteger());
         fail(ptr, "a colour: \"#RRGGBB\", a number or {\"$const\": \"Colors.NAME\"}");
     }
-    std::string installedFile(const json& j, const std::string& ptr) const {
+    std::string installedFile(const json& j, const Ptr& ptr) const {
         std::string path = text(j, ptr);
         std::string why = Installation::checkRelative(path);
         if (!why.empty()) fail(ptr, "a path inside the installation folder (" + why + ")");
         return path;
     }
-    void requireClass(const std::string& name, const std::string& ptr) const {
+    void requireClass(const std::string& name, const Ptr& ptr) const {
         if (!_registry.isCreatable(name))
             fail(ptr, "a registered class that can be made by name, not \"" + name + "\"");
     }
 
-    std::shared_ptr<const SymbolDef> symbol(const std::string& name, const std::string& refPtr) {
+    std::shared_ptr<const SymbolDef> symbol(const std::string& name, const Ptr& refPtr) {
         if (auto it = _symbols.find(name); it != _symbols.end()) return it->second;
         if (!_symbolsJson || !_symbolsJson->contains(name))
             fail(refPtr, "the name of a symbol defined under /symbols, not \"" + name + "\"");
-        std::string ptr = at("/symbols", name);
+        Ptr ptr = at(_symbolsPtr, name);
         if (_inProgress.count(name)) fail(refPtr, "a symbol that does not contain itself (\"" + name + "\")");
         const json& j = (*_symbolsJson)[name];
         if (!j.is_object()) fail(ptr, "a symbol object");
@@ -233,36 +252,38 @@ private:
         auto s = std::make_shared<SymbolDef>();
         s->name = name;
         s->file = _file;
-        s->pointer = ptr;
+        s->pointer = ptr.str();
         if (j.contains("class")) {
             s->className = text(j["class"], at(ptr, "class"));
             requireClass(s->className, at(ptr, "class"));
         }
-        timeline(j, ptr, *s);
+        timeline(j, ptr, *s, false);
         _inProgress.erase(name);
         _symbols[name] = s;
         return s;
     }
 
-    void timeline(const json& j, const std::string& ptr, SymbolDef& s) {
+    // `childrenOnly`: the object is a child whose own "children" are a one-frame inline timeline.
+    void timeline(const json& j, const Ptr& ptr, SymbolDef& s, bool childrenOnly) {
         TimelineDef& t = s.timeline;
         std::optional<int> declared;
-        if (j.contains("frames")) declared = integer(j["frames"], at(ptr, "frames"), 1, 100000);
-        if (j.contains("bounds")) s.bounds = rect(j["bounds"], at(ptr, "bounds"));
+        if (!childrenOnly && j.contains("frames"))
+            declared = integer(j["frames"], at(ptr, "frames"), 1, 100000);
+        if (!childrenOnly && j.contains("bounds")) s.bounds = rect(j["bounds"], at(ptr, "bounds"));
         int last = 1;
         if (j.contains("children")) {
             const json& list = j["children"];
-            std::string lp = at(ptr, "children");
+            Ptr lp = at(ptr, "children");
             if (!list.is_array()) fail(lp, "a list of children, bottom first");
             for (size_t i = 0; i < list.size(); ++i) {
                 t.children.push_back(child(list[i], at(lp, i), declared));
                 last = std::max(last, t.children.back().lastFrame);
             }
         }
-        if (j.contains("script")) t.scripts[1] = script(j["script"], at(ptr, "script"));
-        if (j.contains("scripts")) {
+        if (!childrenOnly && j.contains("script")) t.scripts[1] = script(j["script"], at(ptr, "script"));
+        if (!childrenOnly && j.contains("scripts")) {
             const json& map = j["scripts"];
-            std::string sp = at(ptr, "scripts");
+            Ptr sp = at(ptr, "scripts");
             if (!map.is_object()) fail(sp, "an object of frame scripts by frame number");
             for (const auto& [key, item] : map.items()) {
                 int frame = 0;
@@ -283,7 +304,7 @@ private:
             if (c.lastFrame == 0) c.lastFrame = t.frameCount;
     }
 
-    FrameScript script(const json& j, const std::string& ptr) {
+    FrameScript script(const json& j, const Ptr& ptr) {
         FrameScript out;
         if (j.is_array()) {
             for (size_t i = 0; i < j.size(); ++i) out.push_back(call(j[i], at(ptr, i)));
@@ -293,9 +314,9 @@ private:
         return out;
     }
 
-    ScriptCall call(const json& j, const std::string& ptr) {
+    ScriptCall call(const json& j, const Ptr& ptr) {
         ScriptCall c;
-        c.pointer = ptr;
+        c.pointer = ptr.str();
         if (j.is_string()) {
             c.verb = j.get<std::string>();
         } else if (j.is_object() && j.size() == 1) {
@@ -314,9 +335,9 @@ private:
         return c;
     }
 
-    ChildDef child(const json& j, const std::string& ptr, std::optional<int> declared) {
+    ChildDef child(const json& j, const Ptr& ptr, std::optional<int> declared) {
         ChildDef c;
-        c.pointer = ptr;
+        c.pointer = ptr.str();
         if (!j.is_object()) fail(ptr, "a child object");
         if (!j.contains("kind"))
             fail(at(ptr, "kind"), "a child kind: clip, instance, placeholder, shape, bitmap or text");
@@ -358,13 +379,13 @@ private:
         return c;
     }
 
-    void common(const json& j, const std::string& ptr, ChildDef& c, std::optional<int> declared) {
+    void common(const json& j, const Ptr& ptr, ChildDef& c, std::optional<int> declared) {
         if (j.contains("name")) c.name = text(j["name"], at(ptr, "name"));
         c.firstFrame = 1;
         c.lastFrame = 0;  // every frame, settled once the frame count is known
         if (j.contains("frames")) {
             const json& f = j["frames"];
-            std::string fp = at(ptr, "frames");
+            Ptr fp = at(ptr, "frames");
             int hi = declared.value_or(100000);
             if (f.is_array()) {
                 if (f.size() != 2) fail(fp, "a frame number or [first, last]");
@@ -386,7 +407,7 @@ private:
         if (j.contains("visible")) c.visible = boolean(j["visible"], at(ptr, "visible"));
     }
 
-    void clip(const json& j, const std::string& ptr, ChildDef& c) {
+    void clip(const json& j, const Ptr& ptr, ChildDef& c) {
         allowKeys(j, ptr,
                   {"kind", "name", "frames", "x", "y", "scaleX", "scaleY", "rotation", "alpha", "visible",
                    "bounds", "symbol", "class", "children", "timeline", "script", "setup", "comment"});
@@ -402,17 +423,15 @@ private:
         } else {
             auto inlined = std::make_shared<SymbolDef>();
             inlined->file = _file;
-            inlined->pointer = ptr;
+            inlined->pointer = ptr.str();
             if (j.contains("children")) {
-                json t = json::object();
-                t["children"] = j["children"];
-                timelineAt(t, ptr, *inlined);
+                timeline(j, ptr, *inlined, true);
             } else if (j.contains("timeline")) {
                 const json& t = j["timeline"];
                 if (!t.is_object()) fail(at(ptr, "timeline"), "a timeline object");
                 allowKeys(t, at(ptr, "timeline"),
                           {"frames", "children", "scripts", "script", "bounds", "comment"});
-                timeline(t, at(ptr, "timeline"), *inlined);
+                timeline(t, at(ptr, "timeline"), *inlined, false);
             }
             c.symbol = inlined;
         }
@@ -426,7 +445,7 @@ private:
             Value v = value(j["setup"], at(ptr, "setup"));
             if (!v.isRecord() || !v.asRecord().has("type") || !v.asRecord().get("type").isText())
                 fail(at(ptr, "setup"), "a set-up object with a component \"type\"");
-            c.script = FrameScript{ScriptCall{"setup", std::move(v), at(ptr, "setup")}};
+            c.script = FrameScript{ScriptCall{"setup", std::move(v), at(ptr, "setup").str()}};
         }
         if (c.kind == ChildDef::Kind::Placeholder && !c.script) fail(ptr, "a placeholder with a \"setup\"");
         if (c.kind == ChildDef::Kind::Instance && c.className.empty() && c.symbol->className.empty())
@@ -436,10 +455,7 @@ private:
             fail(ptr, "a placeholder class (none is registered)");
     }
 
-    // Inline children: the pointers must still name the child's own "children" key.
-    void timelineAt(const json& t, const std::string& ptr, SymbolDef& s) { timeline(t, ptr, s); }
-
-    void shape(const json& j, const std::string& ptr, ChildDef& c) {
+    void shape(const json& j, const Ptr& ptr, ChildDef& c) {
         allowKeys(j, ptr,
                   {"kind", "name", "frames", "x", "y", "scaleX", "scaleY", "rotation", "alpha", "visible",
                    "items", "comment"});
@@ -448,7 +464,7 @@ private:
         for (size_t i = 0; i < items.size(); ++i) c.items.push_back(item(items[i], at(at(ptr, "items"), i)));
     }
 
-    ShapeItemDef item(const json& j, const std::string& ptr) {
+    ShapeItemDef item(const json& j, const Ptr& ptr) {
         ShapeItemDef d;
         if (!j.is_object()) fail(ptr, "a drawn item object");
         allowKeys(j, ptr,
@@ -460,7 +476,7 @@ private:
         for (const char* s : shapes)
             if (j.contains(s)) ++count, which = s;
         if (count != 1) fail(ptr, "exactly one of rect, roundRect, circle, ellipse, path, image and glyph");
-        std::string wp = at(ptr, which);
+        Ptr wp = at(ptr, which);
         if (which == "rect" || which == "ellipse") {
             Rect r = rect(j[which], wp);
             d.kind = which == "rect" ? ShapeItemDef::Kind::Rect : ShapeItemDef::Kind::Ellipse;
@@ -481,6 +497,8 @@ private:
             try {
                 Graphics scratch;
                 scratch.drawPath(d.path);
+                for (const auto& drawn : scratch.items())
+                    d.segments.insert(d.segments.end(), drawn.segments.begin(), drawn.segments.end());
             } catch (const std::exception& e) {
                 fail(wp, std::string("SVG path data (") + e.what() + ")");
             }
@@ -501,7 +519,7 @@ private:
         if (j.contains("fillAlpha")) d.fillAlpha = number(j["fillAlpha"], at(ptr, "fillAlpha"));
         if (j.contains("line")) {
             const json& l = j["line"];
-            std::string lp = at(ptr, "line");
+            Ptr lp = at(ptr, "line");
             if (!l.is_object()) fail(lp, "a line object {thickness, color, alpha, nonScaling}");
             allowKeys(l, lp, {"thickness", "color", "alpha", "nonScaling"});
             d.lineThickness = l.contains("thickness") ? number(l["thickness"], at(lp, "thickness")) : 1;
@@ -513,7 +531,7 @@ private:
         return d;
     }
 
-    void textField(const json& j, const std::string& ptr, ChildDef& c) {
+    void textField(const json& j, const Ptr& ptr, ChildDef& c) {
         allowKeys(j, ptr,
                   {"kind",  "name",    "frames",    "x",     "y",       "scaleX",    "scaleY",   "rotation",
                    "alpha", "visible", "text",      "width", "height",  "font",      "size",     "color",
@@ -551,6 +569,8 @@ private:
 
     std::string _file;
     const ClassRegistry& _registry;
+    Ptr _root;
+    Ptr _symbolsPtr{&_root, "symbols"};
     const json* _symbolsJson = nullptr;
     std::map<std::string, std::shared_ptr<SymbolDef>> _symbols;
     std::set<std::string> _inProgress;
@@ -585,7 +605,7 @@ MovieDescription MovieParser::parseFile(const std::string& path, const std::stri
 Value MovieParser::parseValue(const std::string& jsonText, const std::string& file,
                               const ClassRegistry& registry) {
     json j = parseJson(jsonText, file);
-    return Parser(file, registry).value(j, "");
+    return Parser(file, registry).value(j, Ptr());
 }
 
 }  // namespace platform
