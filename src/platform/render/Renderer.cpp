@@ -45,6 +45,12 @@ std::vector<Rect> normalise(const std::vector<Rect>& raw) {
         Rect p = pixelAligned(r);
         if (!p.isNull) out.push_back(p);
     }
+    // Many small pieces (a swarm of movers) cost more to clip and cull than one rectangle around them.
+    if (out.size() > 24) {
+        Rect all;
+        for (const auto& r : out) all = all.united(r);
+        return {all};
+    }
     for (bool merged = true; merged;) {
         merged = false;
         for (size_t i = 0; i < out.size() && !merged; ++i)

@@ -156,6 +156,7 @@ void paintGraphics(cairo_t* cr, const Graphics& g, const Matrix& m, double alpha
 
 void TreePainter::paint(cairo_t* cr, const DisplayObject& node, const Matrix& m, const Options& options) {
     _options = options;
+    ++_paints;
     cairo_save(cr);
     paintNode(cr, node, m, false, true);
     cairo_restore(cr);
@@ -246,11 +247,12 @@ void TreePainter::paintGroup(cairo_t* cr, const DisplayObject& node, const Matri
     if (it != _groups.end() && !it->second.owner.expired() && it->second.owner.lock() == self &&
         it->second.key == key) {
         surface = it->second.surface;
+        it->second.lastUsed = _paints;
     } else {
         Options saved = _options;
         surface = renderGroup(node, m, x, y, w, h);
         _options = saved;
-        if (_options.keepGroups && self) _groups[&node] = GroupEntry{self, key, surface};
+        if (_options.keepGroups && self) _groups[&node] = GroupEntry{self, key, surface, _paints};
     }
 
     cairo_save(cr);
@@ -295,7 +297,9 @@ std::shared_ptr<cairo_surface_t> TreePainter::renderGroup(const DisplayObject& n
 }
 
 void TreePainter::prune() {
-    std::erase_if(_groups, [](const auto& kv) { return kv.second.owner.expired(); });
+    std::erase_if(_groups, [this](const auto& kv) {
+        return kv.second.owner.expired() || kv.second.lastUsed + 120 < _paints;
+    });
 }
 
 }  // namespace platform

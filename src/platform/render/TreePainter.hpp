@@ -23,7 +23,7 @@ public:
     };
 
     void paint(cairo_t* cr, const DisplayObject& node, const Matrix& m, const Options& options);
-    // Drops kept surfaces of objects that are gone.
+    // Drops kept surfaces of objects that are gone or were not shown for a while.
     void prune();
     void clear() { _groups.clear(); }
 
@@ -32,6 +32,7 @@ private:
         std::weak_ptr<const Object> owner;
         uint64_t key = 0;
         std::shared_ptr<cairo_surface_t> surface;
+        uint64_t lastUsed = 0;
     };
 
     void paintNode(cairo_t* cr, const DisplayObject& node, const Matrix& m, bool maskMode, bool top);
@@ -42,6 +43,7 @@ private:
     bool visibleInDamage(const Rect& r) const;
 
     Options _options;
+    uint64_t _paints = 0;
     std::unordered_map<const DisplayObject*, GroupEntry> _groups;
 };
 

@@ -140,6 +140,11 @@ TEST_F(DamageRegionTest, PartialRedrawEqualsFullRedraw) {
          0.04},
         {"inside a cached group", [](Scene& s) { s.cached->getChildAt(1)->setRotation(30); }, 0.02},
         {"cached group moves", [](Scene& s) { s.cached->setY(380); }, 0.02},
+        {"swarm",
+         [](Scene& s) {
+             for (int i = 0; i < 30; i += 2) s.shapes[i]->setY(s.shapes[i]->y() + 3);
+         },
+         1.0},
         {"page moves", [](Scene& s) { s.page->setX(3); }, 1.0},
     };
     for (const auto& c : cases) {
