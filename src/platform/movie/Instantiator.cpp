@@ -7,6 +7,8 @@
 #include "platform/display/TextField.hpp"
 #include "platform/display/TimelineClip.hpp"
 #include "platform/movie/ClassRegistry.hpp"
+#include "platform/movie/Installation.hpp"
+#include "platform/render/PngFile.hpp"
 
 namespace platform {
 
@@ -80,12 +82,9 @@ void Instantiator::setImageReader(ImageReader reader) {
 }
 
 std::shared_ptr<BitmapData> Instantiator::readImage(const std::string& installedPath) {
-    if (!imageReader()) {
-        Log::warning("no image reader installed; \"" + installedPath + "\" is not drawn");
-        return nullptr;
-    }
     try {
-        return imageReader()(installedPath);
+        if (imageReader()) return imageReader()(installedPath);
+        return PngFile::read(Installation::resolve(installedPath));
     } catch (const std::exception& e) {
         Log::error("picture \"" + installedPath + "\" cannot be read: " + e.what());
         return nullptr;

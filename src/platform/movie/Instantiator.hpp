@@ -29,8 +29,8 @@ public:
 
     static void applyPlacement(DisplayObject& object, const ChildDef& def);
 
-    // Pictures named by shapes and bitmaps are read through this (installed by the renderer's host side);
-    // without one they draw nothing.
+    // Pictures named by shapes and bitmaps are read through this; by default from PNG files in the
+    // installation folder. A picture that cannot be read is logged and drawn as nothing.
     static void setImageReader(ImageReader reader);
     static std::shared_ptr<BitmapData> readImage(const std::string& installedPath);
 
