@@ -66,8 +66,13 @@ private:
     }
 
     [[noreturn]] void fail(const std::string& what) const { fail(what, _i); }
-    [[noreturn]] static void fail(const std::string& what, size_t at) {
-        throw ArgumentError("drawPath: " + what + " at offset " + std::to_string(at));
+    [[noreturn]] void fail(const std::string& what, size_t at) const {
+        // Quote what stands there, so the fault can be found in a long path.
+        std::string near(_s.substr(std::min(at, _s.size()), 16));
+        for (char& ch : near)
+            if (static_cast<unsigned char>(ch) < 0x20) ch = ' ';
+        throw ArgumentError("drawPath: " + what + " at offset " + std::to_string(at) +
+                            (near.empty() ? std::string(" (end of data)") : " near \"" + near + "\""));
     }
 
     void skipSpaces() {

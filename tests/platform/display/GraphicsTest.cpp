@@ -33,9 +33,9 @@ TEST(GraphicsTest, MalformedPathDataNamesWhereItWentWrong) {
     };
     const Case cases[] = {
         {"L 10 10", "must begin with a move command at offset 0"},
-        {"M 10", "expected a number at offset 4"},
+        {"M 10", "expected a number at offset 4 (end of data)"},
         {"M 0 0 L 5 x", "expected a number at offset 10"},
-        {"M 0 0 K 4 4", "unknown command 'K' at offset 6"},
+        {"M 0 0 K 4 4", "unknown command 'K' at offset 6 near \"K 4 4\""},
         {"M 0 0 A 5 5 0 2 0 10 10", "arc flag must be 0 or 1 at offset 14"},
         {"M 0 0 L 1e999 0", "number out of range at offset 8"},
         {"M 0 0 C 1 1 2 2", "expected a number at offset 15"},
