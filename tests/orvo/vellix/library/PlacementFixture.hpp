@@ -33,6 +33,7 @@ public:
     void refresh() override;
     void setSound(std::string value);
     void setCount(int value) { count = value; }
+    void cache() { cacheAsBmpMatrix(); }
 
     const std::string label;
     std::string sound = "default.mp3";

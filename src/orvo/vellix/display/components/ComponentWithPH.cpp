@@ -1,5 +1,6 @@
 #include "orvo/vellix/display/components/ComponentWithPH.hpp"
 
+#include "orvo/vellix/consts/CommonProps.hpp"
 #include "orvo/vellix/interfaces/IMainApplication.hpp"
 #include "orvo/vellix/utils/AppPropsManager.hpp"
 #include "orvo/vellix/utils/RefreshManager.hpp"
@@ -43,9 +44,10 @@ void ComponentWithPH::destroy() {
 }
 
 void ComponentWithPH::cacheAsBmpMatrix() {
-    platform::Value touch = AppPropsManager::getProp("hasTouchscreen");
+    platform::Value touch = AppPropsManager::getProp(consts::CommonProps::HAS_TOUCHSCREEN);
     if (!touch.isBool() || !touch.asBool()) return;
-    auto main = AppPropsManager::getProp("main").asObjectOf<interfaces::IMainApplication>();
+    auto main =
+        AppPropsManager::getProp(consts::CommonProps::MAIN).asObjectOf<interfaces::IMainApplication>();
     if (main) main->cacheObjectAsBmpMatrix(sharedAs<platform::DisplayObject>());
 }
 

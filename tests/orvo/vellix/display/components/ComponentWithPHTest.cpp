@@ -1,7 +1,12 @@
 #include <gmock/gmock.h>
 
+#include "orvo/vellix/consts/CommonProps.hpp"
+#include "orvo/vellix/interfaces/IMainApplication.hpp"
+#include "orvo/vellix/interfaces/IProps.hpp"
 #include "orvo/vellix/library/LibraryManager.hpp"
 #include "orvo/vellix/library/PlacementFixture.hpp"
+#include "orvo/vellix/utils/AppPropsManager.hpp"
+#include "orvo/vellix/utils/PropsFields.hpp"
 #include "orvo/vellix/utils/RefreshManager.hpp"
 #include "platform/core/Error.hpp"
 #include "platform/movie/ClassRegistry.hpp"
@@ -10,7 +15,9 @@
 namespace orvo_test {
 namespace {
 
+using orvo::vellix::consts::CommonProps;
 using orvo::vellix::library::LibraryManager;
+using orvo::vellix::utils::AppPropsManager;
 using orvo::vellix::utils::RefreshManager;
 using ::testing::HasSubstr;
 
@@ -107,6 +114,49 @@ TEST_F(ComponentWithPHTest, Refresh_RegisteredOnceFromTheStageUntilDestroy) {
     for (const auto& line : Journal::lines) refreshes += line == "Plain1 refresh";
     EXPECT_EQ(refreshes, 1);
     EXPECT_EQ(RefreshManager::count(), 0u);
+}
+
+class TouchProps : public orvo::vellix::interfaces::IProps {
+public:
+    TouchProps() {
+        fields.addWritable(CommonProps::HAS_TOUCHSCREEN, false);
+        fields.addWritable(CommonProps::MAIN);
+    }
+    platform::Value getProp(const std::string& name) const override { return fields.get(name); }
+    void setProp(const std::string& name, platform::Value value) override {
+        fields.set(name, std::move(value));
+    }
+    orvo::vellix::utils::PropsFields fields;
+};
+
+class CachingMain : public platform::Object, public orvo::vellix::interfaces::IMainApplication {
+public:
+    void quit() override {}
+    void cacheObjectAsBmpMatrix(const std::shared_ptr<platform::DisplayObject>& object) override {
+        cached.push_back(object);
+    }
+    std::vector<std::shared_ptr<platform::DisplayObject>> cached;
+};
+
+// Only on a touch screen is the component handed to the running application for caching.
+TEST_F(ComponentWithPHTest, CacheAsBmpMatrix_AsksTheApplicationOnTouchScreensOnly) {
+    for (bool touch : {false, true}) {
+        SCOPED_TRACE(touch);
+        AppPropsManager::reset();
+        AppPropsManager::setPropsObject(std::make_shared<TouchProps>());
+        auto main = std::make_shared<CachingMain>();
+        AppPropsManager::setProp(CommonProps::MAIN, platform::Value(std::shared_ptr<platform::Object>(main)));
+        AppPropsManager::setProp(CommonProps::HAS_TOUCHSCREEN, touch);
+        auto component = make<TestPlain>("test.Plain");
+
+        component->cache();
+
+        ASSERT_EQ(main->cached.size(), touch ? 1u : 0u);
+        if (touch) {
+            EXPECT_EQ(main->cached[0], component);
+        }
+    }
+    AppPropsManager::reset();
 }
 
 }  // namespace
