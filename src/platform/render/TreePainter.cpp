@@ -266,10 +266,15 @@ void TreePainter::paintGroup(cairo_t* cr, const DisplayObject& node, const Matri
 std::shared_ptr<cairo_surface_t> TreePainter::renderGroup(const DisplayObject& node, const Matrix& m, int x,
                                                           int y, int w, int h) {
     auto surface = shareSurface(makeImageSurface(w, h));
-    Matrix shifted = m.then(Matrix::translation(-x, -y));
+    Matrix toSurface = Matrix::translation(-x, -y);
+    Matrix shifted = m.then(toSurface);
+    Matrix stageToDevice = _options.stageToDevice;
     {
         ContextPtr cr(cairo_create(surface.get()));
+        // Groups inside are drawn onto this surface: its pixels are their device, masks included.
         _options.damage = nullptr;  // the group is kept whole, whatever part of it is on show now
+        _options.stageToDevice = stageToDevice.then(toSurface);
+        _options.limit = Rect::of(0, 0, w, h);
         paintOwn(cr.get(), node, shifted, false, 1);
         // Inside the group the object's own alpha is left for the composite.
         if (auto* c = dynamic_cast<const Container*>(&node))
@@ -283,8 +288,7 @@ std::shared_ptr<cairo_surface_t> TreePainter::renderGroup(const DisplayObject& n
         auto coverage = shareSurface(makeImageSurface(w, h));
         {
             ContextPtr mc(cairo_create(coverage.get()));
-            Matrix mm =
-                PaintGeometry::maskMatrix(*mask, _options.stageToDevice).then(Matrix::translation(-x, -y));
+            Matrix mm = PaintGeometry::maskMatrix(*mask, stageToDevice).then(toSurface);
             paintNode(mc.get(), *mask, mm, true, true);
         }
         ContextPtr cr(cairo_create(surface.get()));

@@ -83,6 +83,25 @@ TEST_F(RendererPixelTest, MaskClipsToItsDrawnShapeAndIsNotDrawnItself) {
     EXPECT_EQ(pixelNoRender(200 - 45, 200), 0xFFFFFFFFu);
 }
 
+TEST_F(RendererPixelTest, MaskInsideAFilteredGroupStaysInPlace) {
+    auto group = std::make_shared<Container>();
+    group->setX(600);
+    group->setY(300);
+    auto content = rect(0, 0, 200, 200, 0x0000FF);
+    auto mask = circle(100, 100, 40, 0);
+    group->addChild(content);
+    group->addChild(mask);
+    content->setMask(mask);
+    auto shadow = std::make_shared<DropShadowFilter>();
+    shadow->distance = 0;
+    shadow->blurX = shadow->blurY = 2;
+    group->setFilters({shadow});
+    stage().addChild(group);
+    EXPECT_EQ(pixel(700, 400), 0xFF0000FFu);          // the circle's middle
+    EXPECT_EQ(pixelNoRender(610, 310), 0xFFFFFFFFu);  // the rectangle's corner is masked away
+    EXPECT_EQ(pixelNoRender(100, 100), 0xFFFFFFFFu);
+}
+
 TEST_F(RendererPixelTest, GlowSpreadsAroundTheShapeAndInnerOrKnockoutChangeWhere) {
     auto glowing = rect(100, 100, 100, 100, 0x000000);
     auto glow = std::make_shared<GlowFilter>();
