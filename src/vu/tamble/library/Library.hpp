@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "orvo/display/core/CoreMC.hpp"
+#include "orvo/vellix/interfaces/ILibrary.hpp"
 #include "orvo/vellix/interfaces/ILibraryComponent.hpp"
 
 namespace vu::tamble::library {
@@ -14,7 +15,7 @@ namespace vu::tamble::library {
 // The component library's document object: the table of component identifiers (each the qualified class
 // name of one component, the words content uses to name what a placeholder becomes) and the factory that
 // makes a component from such a name. It never stands on the stage.
-class Library : public orvo::display::core::CoreMC {
+class Library : public orvo::display::core::CoreMC, public orvo::vellix::interfaces::ILibrary {
 public:
     static constexpr const char* BORDER = "vu.tamble.display.components.misc.Border";
     static constexpr const char* BUTTONBAR = "vu.tamble.display.buttonbar.TambleButtonBar";
@@ -148,7 +149,7 @@ public:
     // and a class that is no library component are refused with an error naming the class, and nothing is
     // made.
     std::shared_ptr<orvo::vellix::interfaces::ILibraryComponent> objectRequest(const std::string& className,
-                                                                               bool unique = false);
+                                                                               bool unique) override;
 
 private:
     std::map<std::string, std::shared_ptr<orvo::vellix::interfaces::ILibraryComponent>> uniqueObjects;

@@ -6,7 +6,9 @@
 
 #include "orvo/display/core/CoreMC.hpp"
 #include "orvo/vellix/interfaces/ILibraryComponent.hpp"
+#include "orvo/vellix/library/LibraryManager.hpp"
 #include "platform/core/Error.hpp"
+#include "platform/movie/Installation.hpp"
 #include "vu/tamble/TambleFixture.hpp"
 
 namespace {
@@ -103,6 +105,23 @@ TEST_F(LibraryTest, NamesWithoutALibraryComponentAreRefusedWithoutMakingAnything
         }
     }
     EXPECT_EQ(NoComponent::made, 0);
+}
+
+TEST_F(LibraryTest, TheLibraryMovieHandsOutComponentsWithTheirArtworkThroughTheLibraryManager) {
+    using orvo::vellix::library::LibraryManager;
+    LibraryManager::reset();
+    platform::Installation::setRoot(std::string(COURSE_SOURCE_DIR) + "/tests/vu/tamble/fixtures");
+    LibraryManager::loadLibrary("library.json", [] {});
+    runtime.scheduler().drainTurns();
+    ASSERT_TRUE(LibraryManager::isLoaded());
+
+    auto toy = std::dynamic_pointer_cast<Component>(LibraryManager::getObject(Library::TOY));
+    ASSERT_TRUE(toy);
+    EXPECT_TRUE(toy->getChildByName("toyFace")) << "the component comes with its library artwork";
+    EXPECT_THROW(LibraryManager::getObject(Library::PUZZLE_MATCH), platform::Error);
+
+    LibraryManager::reset();
+    platform::Installation::reset();
 }
 
 }  // namespace
