@@ -8,7 +8,7 @@ namespace orvo::vellix::interfaces {
 
 // The page audio player, as the sound manager and the page's components see it. It reports through the
 // MediaPlayerEvent types on itself: "startedPlaying", "paused" and "stoppedPlaying".
-class IAudioPlayer : public orvo::interfaces::ICoreMC {
+class IAudioPlayer : public virtual orvo::interfaces::ICoreMC {
 public:
     // Starts or resumes the page sound; sends "startedPlaying".
     virtual void playAudio() = 0;
