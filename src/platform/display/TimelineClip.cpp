@@ -44,6 +44,7 @@ TimelineClip::TimelineClip() {
     _constructing = true;
     _symbol = request.symbol;
     _builtForStage = request.forStage;
+    if (request.movieRoot) setMovieRoot(true);
     if (_symbol) {
         _totalFrames = std::max(1, _symbol->timeline.frameCount);
         if (_symbol->bounds) _explicitBounds = *_symbol->bounds;

@@ -18,6 +18,7 @@ struct ConstructionRequest {
     const ChildDef* placement = nullptr;              // valid during construction only
     std::shared_ptr<const SymbolDef> placementOwner;  // the symbol that holds `placement`
     bool forStage = false;
+    bool movieRoot = false;  // the document object of a movie: root() answers itself from the start
 };
 
 // Makes objects so that a clip's artwork exists when its class's constructor body runs. The clip base

@@ -153,7 +153,7 @@ std::shared_ptr<DisplayObject> Instantiator::build(const ChildDef& def,
 
 std::shared_ptr<TimelineClip> Instantiator::document(const MovieDescription& movie) {
     std::string className = movie.documentClass.empty() ? PLAIN_CLIP : movie.documentClass;
-    ConstructionRequest request{movie.main, nullptr, nullptr, false};
+    ConstructionRequest request{movie.main, nullptr, nullptr, false, true};
     auto clip = std::dynamic_pointer_cast<TimelineClip>(ClassRegistry::instance().create(className, request));
     if (!clip) throw ArgumentError("document class " + className + " is not a timeline clip");
     clip->setMovieRoot(true);

@@ -141,3 +141,23 @@ TEST_F(ClassRegistryTest, Clone_MakesTheSameKindAfresh) {
 
 }  // namespace
 }  // namespace platform::testing
+
+namespace platform::testing {
+namespace {
+
+class RootProbe : public TimelineClip {
+public:
+    RootProbe() { rootSeen = root() != nullptr && root()->isMovieRoot(); }
+    static inline bool rootSeen = false;
+};
+
+// A movie's document class is the movie's root from the start of its own constructor.
+TEST_F(ClassRegistryTest, Document_IsItsOwnRootWhileConstructed) {
+    ClassRegistry::instance().define<RootProbe>("test.RootProbe").base("platform.display.TimelineClip");
+    RootProbe::rootSeen = false;
+    show(R"({"documentClass": "test.RootProbe", "children": [{"kind": "clip"}]})");
+    EXPECT_TRUE(RootProbe::rootSeen);
+}
+
+}  // namespace
+}  // namespace platform::testing
