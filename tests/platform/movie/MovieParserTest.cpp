@@ -120,3 +120,57 @@ TEST_F(MovieParserTest, Symbols_AreDefinedOncePlacedMany) {
 
 }  // namespace
 }  // namespace platform::testing
+
+#include <fstream>
+#include <random>
+#include <sstream>
+
+namespace platform::testing {
+namespace {
+
+// Damaged descriptions (bytes dropped, doubled or replaced) are either refused with a format error or
+// give a movie that builds and plays through its frames; nothing else happens.
+TEST_F(MovieParserTest, Malformed_RandomDamageIsRefusedOrBuildsCleanly) {
+    std::ifstream in(COURSE_SOURCE_DIR "/tests/fixtures/movies/course/content/root.json");
+    std::stringstream buffer;
+    buffer << in.rdbuf();
+    const std::string original = buffer.str();
+    ASSERT_FALSE(original.empty());
+    std::mt19937 random(7);
+    const std::string alphabet = "{}[]\":,0123456789-.eE tfnul\\/#abc";
+    int refused = 0, built = 0;
+    for (int round = 0; round < 400; ++round) {
+        std::string text = original;
+        int edits = 1 + static_cast<int>(random() % 4);
+        for (int e = 0; e < edits; ++e) {
+            size_t at = random() % text.size();
+            switch (random() % 3) {
+                case 0:
+                    text.erase(at, 1 + random() % 8);
+                    break;
+                case 1:
+                    text.insert(at, text.substr(at, 1 + random() % 8));
+                    break;
+                default:
+                    text[at] = alphabet[random() % alphabet.size()];
+                    break;
+            }
+        }
+        try {
+            movies.push_back(parse(text));
+        } catch (const MovieFormatError&) {
+            ++refused;
+            continue;
+        }
+        auto doc = Instantiator::document(movies.back());
+        stage->addChild(doc);
+        for (int f = 1; f <= doc->totalFrames(); ++f) doc->gotoAndStop(f);
+        stage->removeChild(doc);
+        ++built;
+    }
+    EXPECT_GT(refused, 0);
+    EXPECT_GT(built, 0);
+}
+
+}  // namespace
+}  // namespace platform::testing
