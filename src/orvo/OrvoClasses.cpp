@@ -68,6 +68,12 @@ void registerClips(platform::ClassRegistry& r) {
     r.define<vellix::library::Placeholder>("orvo.vellix.library.Placeholder")
         .base(CORE_MC)
         .implements("orvo.vellix.interfaces.IPlaceholder");
+    // Abstract movie bases: content movies and the application derive from them.
+    r.declare("orvo.vellix.swf.CoreSWF").base(CORE_MC);
+    r.declare("orvo.vellix.swf.ExternalSWF")
+        .base("orvo.vellix.swf.CoreSWF")
+        .implements("orvo.vellix.interfaces.IExternalSWF")
+        .implements("orvo.vellix.interfaces.IMainApplication");
     // Placeholders of the data take this class unless their symbol names a subclass; their one script is
     // the "setup" call.
     r.setKindClass("placeholder", "orvo.vellix.library.Placeholder");
