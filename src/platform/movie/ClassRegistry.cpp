@@ -158,6 +158,13 @@ std::string ClassRegistry::kindClass(const std::string& kind) const {
     return it == _kindClasses.end() ? std::string() : it->second;
 }
 
+std::string ClassRegistry::componentClass(const std::string& identifier) const {
+    const Value* v = constant(_componentPrefix + "." + identifier);
+    if (v && v->isText() && isCreatable(v->asText())) return v->asText();
+    if (!v && isCreatable(identifier)) return identifier;
+    return {};
+}
+
 bool ClassRegistry::bindSymbol(const std::string& className, std::shared_ptr<const SymbolDef> symbol) {
     return _symbols.emplace(className, std::move(symbol)).second;
 }

@@ -22,6 +22,16 @@ using PropertySetter = std::function<void(Object&, const Value&)>;
 // A frame-script verb the data may write ("setup", "setProp"); runs with the clip whose frame it is.
 using ScriptVerb = std::function<void(TimelineClip&, const Value&)>;
 
+// One component a page places, as the content compiler sees it: its class, its params, where it stands.
+struct ComponentPlacement {
+    std::string className;
+    const Record* params;  // null when the set-up gives none
+    std::string pointer;
+};
+// A rule over all the components one page places; appends (pointer, message) for each fault found.
+using PageCheck = std::function<void(const std::vector<ComponentPlacement>& page,
+                                     std::vector<std::pair<std::string, std::string>>& problems)>;
+
 struct PropertyInfo {
     std::string name;
     ValueType type;
@@ -97,6 +107,12 @@ public:
     // The constant prefix of component identifiers in placeholder set-ups ("Library").
     void setComponentConstants(const std::string& prefix) { _componentPrefix = prefix; }
     const std::string& componentConstants() const { return _componentPrefix; }
+    // The class a set-up's component identifier names; empty when it names none.
+    std::string componentClass(const std::string& identifier) const;
+
+    // Rules the content compiler applies to every page of a content movie (frames from 2 on).
+    void addPageCheck(PageCheck check) { _pageChecks.push_back(std::move(check)); }
+    const std::vector<PageCheck>& pageChecks() const { return _pageChecks; }
 
     // The artwork a class gets when it is made by name: bound from the component library's symbols. The
     // first binding of a class wins, as classes already defined stay in force.
@@ -113,6 +129,7 @@ private:
     std::map<std::string, std::string> _kindClasses;
     std::map<std::string, std::shared_ptr<const SymbolDef>> _symbols;
     std::string _componentPrefix = "Library";
+    std::vector<PageCheck> _pageChecks;
 };
 
 // Fluent registration of one class.

@@ -18,6 +18,7 @@ public:
     std::vector<MovieValidator::Problem> run() {
         timeline(*_movie.main);
         for (const auto& [name, symbol] : _movie.symbols) timeline(*symbol);
+        if (!_registry.pageChecks().empty()) pages();
         return std::move(_problems);
     }
 
@@ -34,6 +35,42 @@ private:
             // Named symbols are checked once from the symbol table; inline ones here.
             if (c.symbol && c.symbol->name.empty()) timeline(*c.symbol);
         }
+    }
+
+    // Every frame from 2 on is a page: the components it places, at any depth, go through the page rules.
+    void pages() {
+        const TimelineDef& t = _movie.main->timeline;
+        for (int frame = 2; frame <= t.frameCount; ++frame) {
+            std::vector<ComponentPlacement> page;
+            for (const ChildDef& c : t.children)
+                if (c.onFrame(frame)) placements(c, page, 0);
+            std::vector<std::pair<std::string, std::string>> found;
+            for (const auto& check : _registry.pageChecks()) check(page, found);
+            for (auto& [pointer, message] : found)
+                problem(pointer, "page " + std::to_string(frame - 1) + ": " + message);
+        }
+    }
+
+    void placements(const ChildDef& c, std::vector<ComponentPlacement>& page, int depth) {
+        if (depth > 64) return;  // symbols cannot contain themselves; this only bounds the walk
+        const FrameScript* script = c.script ? &*c.script : nullptr;
+        if (!script && c.symbol) {
+            auto it = c.symbol->timeline.scripts.find(1);
+            if (it != c.symbol->timeline.scripts.end()) script = &it->second;
+        }
+        if (script)
+            for (const ScriptCall& call : *script) {
+                if (call.verb != "setup" || !call.arg.isRecord()) continue;
+                const Record& r = call.arg.asRecord();
+                const Value* type = r.find("type");
+                const Value* params = r.find("params");
+                page.push_back(
+                    {type && type->isText() ? _registry.componentClass(type->asText()) : std::string(),
+                     params && params->isRecord() ? &params->asRecord() : nullptr, call.pointer});
+            }
+        if (c.symbol)
+            for (const ChildDef& inner : c.symbol->timeline.children)
+                if (inner.onFrame(1)) placements(inner, page, depth + 1);
     }
 
     void calls(const FrameScript& script) {
@@ -56,18 +93,15 @@ private:
         if (const Value* t = r.find("type"); !t || !t->isText()) {
             problem(ptr + "/type", "expected a component identifier");
         } else {
+            className = _registry.componentClass(t->asText());
             std::string constant = _registry.componentConstants() + "." + t->asText();
             const Value* v = _registry.constant(constant);
-            if (!v && _registry.isCreatable(t->asText()))
-                className = t->asText();
-            else if (!v || !v->isText())
-                problem(ptr + "/type",
-                        "unknown component identifier \"" + t->asText() + "\" (no " + constant + ")");
-            else if (!_registry.isCreatable(v->asText()))
+            if (className.empty() && v && v->isText())
                 problem(ptr + "/type",
                         constant + " names \"" + v->asText() + "\", which is not a registered class");
-            else
-                className = v->asText();
+            else if (className.empty())
+                problem(ptr + "/type",
+                        "unknown component identifier \"" + t->asText() + "\" (no " + constant + ")");
         }
         bool controller = false;
         for (const char* flag : {"controller", "depth"}) {

@@ -69,3 +69,47 @@ TEST_F(MovieTest, Validator_ReportsEachFaultOfASetUpAtItsKey) {
 
 }  // namespace
 }  // namespace platform::testing
+
+namespace platform::testing {
+namespace {
+
+class Follower : public TimelineClip {
+public:
+    bool follows = false;
+};
+
+// Page rules see every component a page places, nested ones included, page by page.
+TEST_F(MovieTest, Validator_PageRulesSeeEachPagesComponents) {
+    auto& r = ClassRegistry::instance();
+    r.define<Follower>("test.Follower")
+        .base("platform.display.TimelineClip")
+        .field("follows", &Follower::follows);
+    r.addConstant("Library.THING", Value("test.Follower"));
+    r.addPageCheck([](const std::vector<ComponentPlacement>& page,
+                      std::vector<std::pair<std::string, std::string>>& out) {
+        int followers = 0;
+        for (const auto& c : page) {
+            const Value* f = c.params ? c.params->find("follows") : nullptr;
+            if (f && f->isBool() && f->asBool() && ++followers == 2)
+                out.emplace_back(c.pointer, "a second follower of the page audio player");
+        }
+    });
+    auto problems = MovieValidator::validate(parse(R"({
+      "frames": 3,
+      "children": [
+        {"kind": "clip", "frames": 2, "children": [
+          {"kind": "placeholder", "setup": {"type": "THING", "params": {"follows": true}}},
+          {"kind": "placeholder", "setup": {"type": "THING", "controller": true}, "children": [
+            {"kind": "placeholder", "setup": {"type": "THING", "params": {"follows": true}}}]}]},
+        {"kind": "clip", "frames": 3, "children": [
+          {"kind": "placeholder", "setup": {"type": "THING", "params": {"follows": true}}}]}
+      ]})",
+                                                   "content/P/root.json"),
+                                             r);
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_EQ(problems[0].pointer, "/children/0/children/1/children/0/setup");
+    EXPECT_EQ(problems[0].message, "page 1: a second follower of the page audio player");
+}
+
+}  // namespace
+}  // namespace platform::testing
