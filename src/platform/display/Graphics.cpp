@@ -617,9 +617,21 @@ void Graphics::drawGlyph(std::string text, std::string font, double size, double
     changed();
 }
 
+const std::vector<Rect>& Graphics::outlines() const {
+    if (_outlinesRevision != _revision || _outlines.size() != _items.size()) {
+        _outlines.clear();
+        for (const auto& item : _items)
+            _outlines.push_back(item.kind == GraphicsItem::Kind::Path ? pathBounds(item.segments) : item.box);
+        _outlinesRevision = _revision;
+    }
+    return _outlines;
+}
+
 Rect Graphics::bounds() const {
     Rect r;
-    for (const auto& item : _items) {
+    const auto& outline = outlines();
+    for (size_t i = 0; i < _items.size(); ++i) {
+        const auto& item = _items[i];
         if (item.kind != GraphicsItem::Kind::Path) {
             r = r.united(item.box);
             continue;
@@ -627,7 +639,7 @@ Rect Graphics::bounds() const {
         bool filled = item.fill.kind != FillStyle::Kind::None;
         bool stroked = !item.line.none;
         if (!filled && !stroked) continue;
-        Rect pr = pathBounds(item.segments);
+        Rect pr = outline[i];
         // A non-scaling line has its width on the stage, which this drawing does not know.
         if (stroked && !item.line.nonScaling) pr = pr.inflated(item.line.thickness / 2);
         r = r.united(pr);

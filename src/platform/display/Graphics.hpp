@@ -101,6 +101,9 @@ public:
     uint64_t revision() const { return _revision; }
     // Exact bounds of a path's outline (curve extremes included), without any line width.
     static Rect pathBounds(const std::vector<PathSegment>& segments);
+    // pathBounds of each path item, or the box of an image or glyph, one per item; kept until the
+    // drawing changes, since the renderer asks every frame.
+    const std::vector<Rect>& outlines() const;
 
     // Reads image files for drawImageFile; the renderer installs the one that decodes PNG.
     using ImageFileReader = std::function<std::shared_ptr<const BitmapData>(const std::string& path)>;
@@ -119,6 +122,8 @@ private:
     bool _styleChanged = true;
     Point _pen;
     uint64_t _revision = 1;
+    mutable std::vector<Rect> _outlines;
+    mutable uint64_t _outlinesRevision = 0;
     std::function<void()> _onChange;
 };
 

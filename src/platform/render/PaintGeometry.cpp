@@ -37,7 +37,9 @@ Rect PaintGeometry::ownBounds(const DisplayObject& node, const Matrix& m) {
         const Graphics* g = graphicsOf(node);
         if (!g) return Rect{};
         Rect r;
-        for (const auto& item : g->items()) {
+        const auto& outlines = g->outlines();
+        for (size_t i = 0; i < g->items().size(); ++i) {
+            const auto& item = g->items()[i];
             if (item.kind == GraphicsItem::Kind::Image) {
                 r = r.united(m.transformBounds(item.box));
             } else if (item.kind == GraphicsItem::Kind::Glyph) {
@@ -46,7 +48,7 @@ Rect PaintGeometry::ownBounds(const DisplayObject& node, const Matrix& m) {
             } else {
                 bool filled = item.fill.kind != FillStyle::Kind::None, stroked = !item.line.none;
                 if (!filled && !stroked) continue;
-                Rect p = Graphics::pathBounds(item.segments);
+                Rect p = outlines[i];
                 if (p.isNull) continue;
                 if (stroked && !item.line.nonScaling && item.line.thickness > 0) {
                     r = r.united(m.transformBounds(p.inflated(item.line.thickness / 2 + 1)));
