@@ -65,6 +65,7 @@ TEST_F(PlaceholderTest, ControllerFlag_HandsOverChildrenBottomFirst) {
     showPage(page(
         R"({"kind": "placeholder", "name": "ph", "setup": {"type": "test.Controller", "controller": true}})"));
     EXPECT_THAT(Journal::lines, Contains("Controller1 addChildren 0"));
+    EXPECT_THAT(Journal::lines, Contains("Controller1 initWithParams"));  // with null params
 }
 
 // Without the controller flag the placeholder's artwork goes with it: the component shows only its own,
@@ -79,6 +80,17 @@ TEST_F(PlaceholderTest, PlainComponent_SizedToThePlaceholderArtworkDestroyed) {
     EXPECT_DOUBLE_EQ(plain->height(), 100);
     EXPECT_FALSE(page->getChildByName("phPlain"));
     EXPECT_EQ(plain->sound, "b.mp3");
+}
+
+// Placeholders inside a placeholder that is not a controller's go with it and place nothing.
+TEST_F(PlaceholderTest, PlaceholdersInsideAPlainOne_PlaceNothing) {
+    auto doc = showPage(page(R"({"kind": "placeholder", "name": "outer", "setup": {"type": "test.Plain"},
+        "children": [{"kind": "placeholder", "name": "inner", "setup": {"type": "test.Plain"}}]})"));
+
+    EXPECT_THAT(childNames(*child(*doc, "page")), ElementsAre("Plain1"));
+    EXPECT_THAT(Journal::lines, ::testing::Not(Contains("Plain2 ctor")));
+    EXPECT_THAT(Journal::lines, ::testing::Not(Contains("inner complete")));
+    EXPECT_THAT(errors, IsEmpty());
 }
 
 // A component type that names no class: the placeholder stays, invisible, sends no "complete", and the
