@@ -1,5 +1,6 @@
 #include "orvo/OrvoClasses.hpp"
 
+#include "orvo/display/components/buttons/CoreButton.hpp"
 #include "orvo/display/core/CoreMC.hpp"
 #include "orvo/display/core/Graphic.hpp"
 #include "orvo/enum/states/ButtonState.hpp"
@@ -7,6 +8,10 @@
 #include "orvo/vellix/display/components/ComponentWithPH.hpp"
 #include "orvo/vellix/display/components/ControllerWithPH.hpp"
 #include "orvo/vellix/display/components/Page.hpp"
+#include "orvo/vellix/display/components/buttons/ButtonWithIcon.hpp"
+#include "orvo/vellix/display/components/buttons/ButtonWithSound.hpp"
+#include "orvo/vellix/display/components/buttons/SimpleButton.hpp"
+#include "orvo/vellix/display/components/buttons/misc/ButtonIcon.hpp"
 #include "orvo/vellix/library/Placeholder.hpp"
 
 namespace orvo {
@@ -80,12 +85,32 @@ void registerClips(platform::ClassRegistry& r) {
     r.addScriptVerb("setup", &vellix::library::Placeholder::runSetupScript);
 }
 
+void registerButtons(platform::ClassRegistry& r) {
+    using namespace vellix::display::components::buttons;
+    const std::string core = "orvo.display.components.buttons.CoreButton";
+    const std::string placed = "orvo.vellix.display.components.buttons.";
+    r.declare("orvo.interfaces.IButton", true);
+    r.declare(core).base(CORE_MC).implements("orvo.interfaces.IButton");  // abstract
+    r.define<misc::ButtonIcon>(placed + "misc.ButtonIcon").base(CORE_MC);
+    r.define<ButtonWithIcon>(placed + "ButtonWithIcon")
+        .base(core)
+        .implements("orvo.vellix.interfaces.IComponentWithPH")
+        .field("iconType", &ButtonWithIcon::iconType);
+    r.define<SimpleButton>(placed + "SimpleButton").base("orvo.vellix.display.components.ComponentWithPH");
+    r.define<ButtonWithContent>(placed + "ButtonWithContent")
+        .base("orvo.vellix.display.components.ControllerWithPH");
+    r.define<ButtonWithSound>(placed + "ButtonWithSound")
+        .base(placed + "ButtonWithContent")
+        .property("sound", &ButtonWithSound::setSound);
+}
+
 }  // namespace
 
 void registerOrvoClasses(platform::ClassRegistry& registry) {
     registerContracts(registry);
     registerEnumerations(registry);
     registerClips(registry);
+    registerButtons(registry);
 }
 
 }  // namespace orvo

@@ -1,0 +1,34 @@
+#include "orvo/vellix/display/components/buttons/ButtonWithContent.hpp"
+
+#include "orvo/display/components/buttons/events/ButtonEvent.hpp"
+#include "platform/input/PointerEvent.hpp"
+
+namespace orvo::vellix::display::components::buttons {
+
+using orvo::display::components::buttons::events::ButtonEvent;
+
+ButtonWithContent::ButtonWithContent() {
+    ButtonWithContent::activate();
+}
+
+void ButtonWithContent::activate() {
+    if (_isActivated) return;
+    // The handler lives in the button's own dispatcher, so it cannot outlive it.
+    addEventListener(
+        platform::PointerEvent::CLICK, [this](platform::Event& e) { mouseClick(e); }, this);
+    setHandCursor(true);
+    ControllerWithPH::activate();
+}
+
+void ButtonWithContent::deactivate() {
+    if (!_isActivated) return;
+    removeEventListener(platform::PointerEvent::CLICK, this);
+    setHandCursor(false);
+    ControllerWithPH::deactivate();
+}
+
+void ButtonWithContent::mouseClick(platform::Event&) {
+    dispatchEvent(ButtonEvent(ButtonEvent::CLICKED));
+}
+
+}  // namespace orvo::vellix::display::components::buttons
