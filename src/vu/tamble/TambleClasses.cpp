@@ -15,6 +15,8 @@ namespace {
 
 constexpr const char* CORE_MC = "orvo.display.core.CoreMC";
 
+// Each component class is defined here under its identifier's value once it is built, with a base (or an
+// `implements`) that makes it an ILibraryComponent; until then the library refuses the identifier.
 void registerLibrary(platform::ClassRegistry& r) {
     r.define<library::Library>("vu.tamble.library.Library")
         .base(CORE_MC)
