@@ -41,7 +41,6 @@ TimelineClip::TimelineClip() {
     ConstructionContext::Frame* frame = ConstructionContext::claim(this);
     if (!frame) return;
     const ConstructionRequest& request = frame->request;
-    _constructing = true;
     _symbol = request.symbol;
     _builtForStage = request.forStage;
     if (request.movieRoot) setMovieRoot(true);
@@ -57,7 +56,6 @@ TimelineClip::TimelineClip() {
     }
     if (_totalFrames > 1) setPlaying(true);
     enterFrame(1);
-    _constructing = false;
 }
 
 TimelineClip::~TimelineClip() {
@@ -130,10 +128,30 @@ void TimelineClip::runStageSetup() {
     onStageSetup();
 }
 
+void TimelineClip::runStageSetupOnArrival() {
+    if (_stageSetupDone) return;
+    addEventListener(
+        Event::ADDED_TO_STAGE,
+        [this](Event& e) {
+            if (e.target().get() != this) return;
+            removeEventListener(Event::ADDED_TO_STAGE, &_stageSetupDone);
+            runStageSetup();
+        },
+        false, 0, &_stageSetupDone);
+}
+
 void TimelineClip::gotoFrame(int frame, bool andPlay) {
     frame = std::clamp(frame, 1, _totalFrames);
     setPlaying(andPlay);
     if (frame == _currentFrame) return;
+    if (ConstructionContext::building()) {
+        // Inside a constructor the clip is not where it will stand yet: the frame's scripts join the
+        // pass that is building it and run once it has been put in place.
+        ConstructionContext::Session session;
+        enterFrame(frame);
+        session.runStageSetups();
+        return;
+    }
     FrameScriptQueue::Scope scope;
     {
         ConstructionContext::Session session;
@@ -173,7 +191,8 @@ void TimelineClip::enterFrame(int frame) {
     // Build every new child first (each enters its own frame 1, queueing its scripts after ours), then
     // attach them in depth order.
     const auto& defs = _symbol->timeline.children;
-    bool forStage = onStage() || (_constructing && _builtForStage);
+    // Until its own set-up has run, a clip built for the stage builds its children for the stage too.
+    bool forStage = onStage() || (_builtForStage && !_stageSetupDone);
     std::vector<std::pair<const ChildDef*, std::shared_ptr<DisplayObject>>> built;
     auto byDepth = [](const Placed& p, const ChildDef* d) { return p.def < d; };
     for (const ChildDef& def : defs) {

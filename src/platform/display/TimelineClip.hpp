@@ -68,6 +68,8 @@ public:
 
     // Called by the builder; runs onStageSetup() at most once.
     void runStageSetup();
+    // For a clip built for the stage that did not get there with its builder: set up when it arrives.
+    void runStageSetupOnArrival();
 
     // Runs the script and the code action of `frame` when the clip still shows it. Used by the queue.
     void runFrameScripts(int frame);
@@ -100,7 +102,6 @@ private:
     bool _playing = false;
     bool _builtForStage = false;
     bool _stageSetupDone = false;
-    bool _constructing = false;
     std::map<int, std::function<void()>> _frameActions;  // by zero-based index
     std::vector<Placed> _placed;                         // in depth order
     std::string _movieUrl;

@@ -44,6 +44,10 @@ ConstructionContext::Frame* ConstructionContext::claim(Object* self) {
     return frame;
 }
 
+bool ConstructionContext::building() {
+    return !frames().empty();
+}
+
 void ConstructionContext::finished(const std::shared_ptr<Object>& object,
                                    const ConstructionRequest& request) {
     Session* session = currentSession();
@@ -65,7 +69,15 @@ void ConstructionContext::Session::runStageSetups() {
     _built.clear();
     for (const auto& weak : built) {
         auto clip = weak.lock();
-        if (clip && clip->onStage()) clip->runStageSetup();
+        if (!clip) continue;
+        if (clip->onStage()) {
+            clip->runStageSetup();
+        } else if (_outer) {
+            // Built inside a clip that is itself still being built for the stage: set up with it.
+            _outer->_built.push_back(clip);
+        } else {
+            clip->runStageSetupOnArrival();
+        }
     }
 }
 

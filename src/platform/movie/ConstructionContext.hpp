@@ -44,6 +44,8 @@ public:
     // Called by the clip base constructor: the open frame meant for it, now owned; null when it is being
     // made some other way (std::make_shared by code).
     static Frame* claim(Object* self);
+    // True while any object is being made through the context.
+    static bool building();
 
     // Clips built for the stage, in the order their construction finished (children before parents),
     // collected while a build session is open; the frame entry that opened it runs their on-stage set-up.

@@ -128,3 +128,32 @@ TEST_F(MovieTest, BackwardTurn_EntersFramesOneToTargetTearingDownEachFirst) {
 
 }  // namespace
 }  // namespace platform::testing
+
+namespace platform::testing {
+namespace {
+
+// An animation that rests on frame 2 goes there in its own constructor.
+class Resting : public LoggedClip {
+public:
+    Resting() { gotoAndStop(2); }
+};
+
+// Children that a clip built for the stage makes while it is still being built (here, by going to its
+// rest frame in its constructor) are set up with it, once it is on the stage; their scripts run after
+// that, in the pass that built the clip.
+TEST_F(MovieTest, FrameEntry_ChildrenOfAFrameEnteredDuringConstructionAreSetUpOnTheStage) {
+    ClassRegistry::instance().define<Resting>("test.Resting").base("platform.display.TimelineClip");
+    auto doc = show(R"({
+      "frames": 2,
+      "symbols": {"Anim": {"class": "test.Resting", "frames": 2, "children": [
+        {"kind": "instance", "class": "test.LoggedClip", "name": "pose", "frames": 2, "script": {"log": "pose"}}]}},
+      "children": [{"kind": "instance", "symbol": "Anim", "name": "anim", "frames": 2}]
+    })");
+    movieLog().clear();
+    doc->gotoAndStop(2);
+    EXPECT_THAT(movieLog(), ElementsAre("ctor anim children=0", "ctor pose children=0", "added anim",
+                                        "added pose", "stage pose", "stage anim", "script pose: pose"));
+}
+
+}  // namespace
+}  // namespace platform::testing
