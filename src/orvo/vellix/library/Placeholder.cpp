@@ -6,6 +6,7 @@
 #include "orvo/vellix/interfaces/IControllerWithPH.hpp"
 #include "orvo/vellix/library/LibraryManager.hpp"
 #include "platform/core/Error.hpp"
+#include "platform/movie/ClassRegistry.hpp"
 
 namespace orvo::vellix::library {
 
@@ -42,6 +43,53 @@ void Placeholder::runSetupScript(platform::TimelineClip& clip, const platform::V
     PlaceholderSettings settings(type.asText(), flag(record, "controller"), flag(record, "selfIndex"));
     const platform::Value* params = record.find("params");
     placeholder->setup(settings, params ? *params : platform::Value());
+}
+
+std::vector<std::string> Placeholder::checkSetup(const platform::Value& arg) {
+    std::vector<std::string> problems;
+    if (!arg.isRecord()) return {"the set-up must be an object"};
+    const platform::Record& record = arg.asRecord();
+    for (const auto& [key, value] : record.fields())
+        if (key != "type" && key != "controller" && key != "selfIndex" && key != "params")
+            problems.push_back("\"" + key + "\": not a set-up key (type, controller, selfIndex, params)");
+    for (const char* key : {"controller", "selfIndex"}) {
+        const platform::Value* v = record.find(key);
+        if (v && !v->isNull() && !v->isBool())
+            problems.push_back(std::string("\"") + key + "\": true or false");
+    }
+    const platform::Value* type = record.find("type");
+    if (!type || !type->isText()) {
+        problems.push_back("\"type\": the class name of a component");
+        return problems;
+    }
+    const auto& registry = platform::ClassRegistry::instance();
+    const std::string& name = type->asText();
+    if (!registry.isCreatable(name) || !registry.isA(name, "orvo.vellix.interfaces.ILibraryComponent")) {
+        problems.push_back("\"type\": no library component is named \"" + name + "\"");
+        return problems;
+    }
+    if (!registry.isA(name, "orvo.vellix.interfaces.IComponentWithPH"))
+        problems.push_back("\"type\": " + name + " cannot be placed: it takes no bounds and params");
+    const platform::Value* controller = record.find("controller");
+    if (controller && controller->isBool() && controller->asBool() &&
+        !registry.isA(name, "orvo.vellix.interfaces.IControllerWithPH"))
+        problems.push_back("\"controller\": " + name + " takes over no children");
+    const platform::Value* params = record.find("params");
+    if (!params || params->isNull()) return problems;
+    if (!params->isRecord()) {
+        problems.push_back("\"params\": an object of property values");
+        return problems;
+    }
+    for (const auto& [key, value] : params->asRecord().fields()) {
+        const platform::PropertyInfo* property = registry.property(name, key);
+        if (!property) {
+            problems.push_back("\"params/" + key + "\": " + name + " has no property of that name");
+            continue;
+        }
+        std::string wrong = property->type.mismatch(value);
+        if (!wrong.empty()) problems.push_back("\"params/" + key + "\": " + wrong);
+    }
+    return problems;
 }
 
 void Placeholder::initComponent() {

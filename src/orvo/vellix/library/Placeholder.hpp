@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "orvo/display/core/CoreMC.hpp"
 #include "orvo/vellix/interfaces/ILibraryComponent.hpp"
@@ -21,6 +23,11 @@ public:
     // The frame-script verb "setup" as descriptions write it: {"type": class name, "controller": bool,
     // "selfIndex": bool, "params": record}; the flags default to false, the params to null.
     static void runSetupScript(platform::TimelineClip& clip, const platform::Value& arg);
+    // What is wrong with such a set-up, for checking content before it runs: an unknown set-up key, a type
+    // that names no placeable library component, a controller flag on a class that takes no children, a
+    // param key that names no property of the class, a param value its property cannot take. Each problem
+    // starts with the key at fault; none means the set-up is sound.
+    static std::vector<std::string> checkSetup(const platform::Value& arg);
 
 private:
     void initComponent();

@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "orvo/vellix/library/PlacementFixture.hpp"
+#include "platform/movie/ClassRegistry.hpp"
 #include "platform/movie/FrameScriptQueue.hpp"
+#include "platform/movie/MovieParser.hpp"
 
 namespace orvo_test {
 namespace {
@@ -110,6 +112,38 @@ TEST_F(PlaceholderTest, UnknownComponentType_PlacesNothingAndTheControllerWaits)
     EXPECT_THAT(Journal::lines, ::testing::Not(Contains("ph2 complete")));
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_THAT(errors[0], HasSubstr("test.Missing"));
+}
+
+// A set-up is checked before it runs: every problem names the key at fault, a sound one has none.
+TEST_F(PlaceholderTest, CheckSetup_NamesTheKeyAtFault) {
+    struct Case {
+        const char* setup;
+        const char* problem;  // the start of the one problem, or null
+    } cases[] = {
+        {R"({"type": "test.Plain", "params": {"sound": "a.mp3", "count": 2}})", nullptr},
+        {R"({"type": "test.Controller", "controller": true, "selfIndex": true})", nullptr},
+        {R"({"type": "test.Missing"})", "\"type\": no library component is named \"test.Missing\""},
+        {R"({"type": "test.Library"})", "\"type\": no library component"},
+        {R"({"type": "test.Plain", "controller": true})",
+         "\"controller\": test.Plain takes over no children"},
+        {R"({"type": "test.Plain", "controller": "yes"})", "\"controller\": true or false"},
+        {R"({"type": "test.Plain", "depth": true})", "\"depth\": not a set-up key"},
+        {R"({"type": "test.Plain", "params": {"sond": "a.mp3"}})",
+         "\"params/sond\": test.Plain has no property"},
+        {R"({"type": "test.Plain", "params": {"count": "three"}})", "\"params/count\": "},
+        {R"({"type": "test.Plain", "params": [1]})", "\"params\": an object"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.setup);
+        auto problems = orvo::vellix::library::Placeholder::checkSetup(
+            platform::MovieParser::parseValue(c.setup, "setup.json", platform::ClassRegistry::instance()));
+        if (!c.problem) {
+            EXPECT_THAT(problems, IsEmpty());
+        } else {
+            ASSERT_EQ(problems.size(), 1u) << (problems.empty() ? "" : problems[0]);
+            EXPECT_EQ(problems[0].rfind(c.problem, 0), 0u) << problems[0];
+        }
+    }
 }
 
 }  // namespace
