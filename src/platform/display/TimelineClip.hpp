@@ -33,7 +33,8 @@ public:
     bool isPlaying() const { return _playing; }
 
     // Frame numbers outside 1..totalFrames are clamped. Going to the frame already shown changes only
-    // whether the clip plays.
+    // whether the clip plays. The frame's scripts have run when the call returns, except inside a
+    // constructor, where they wait for the pass that is building the clip.
     void gotoAndStop(int frame);
     void gotoAndPlay(int frame);
     void play();
