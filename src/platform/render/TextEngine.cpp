@@ -16,6 +16,11 @@ std::string lower(std::string s) {
     return s;
 }
 
+// Pango units are ints of 1/1024 pixel: keep any pixel amount a text field allows within their range.
+int pangoUnits(double pixels) {
+    return static_cast<int>(std::clamp(pixels, -1e6, 1e6) * PANGO_SCALE);
+}
+
 guint16 channel(uint32_t rgb, int shift) {
     return static_cast<guint16>(((rgb >> shift) & 0xFF) * 257);
 }
@@ -110,8 +115,7 @@ TextEngine::FieldLayout& TextEngine::layoutFor(const TextField& field) {
         if (b >= e) continue;
         const TextFormat& f = run.format;
         if (f.font) insert(attrs.get(), pango_attr_family_new(f.font->c_str()), b, e);
-        if (f.size)
-            insert(attrs.get(), pango_attr_size_new_absolute(static_cast<int>(*f.size * PANGO_SCALE)), b, e);
+        if (f.size) insert(attrs.get(), pango_attr_size_new_absolute(pangoUnits(*f.size)), b, e);
         uint32_t rgb = f.color.value_or(0);
         insert(attrs.get(), pango_attr_foreground_new(channel(rgb, 16), channel(rgb, 8), channel(rgb, 0)), b,
                e);
@@ -123,11 +127,11 @@ TextEngine::FieldLayout& TextEngine::layoutFor(const TextField& field) {
     pango_layout_set_attributes(layout, attrs.get());
     // Line breaks in the text always break lines; multiline only matters to typing.
     const TextFormat& lead = paragraphFormat(field);
-    pango_layout_set_spacing(layout, static_cast<int>(lead.leading.value_or(0) * PANGO_SCALE));
+    pango_layout_set_spacing(layout, pangoUnits(lead.leading.value_or(0)));
     pango_layout_set_alignment(layout, alignmentOf(lead));
     if (field.wordWrap()) {
         double w = std::max(1.0, field.boxWidth() - 2 * TextField::GUTTER);
-        pango_layout_set_width(layout, static_cast<int>(w * PANGO_SCALE));
+        pango_layout_set_width(layout, pangoUnits(w));
         pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
     }
     PangoRectangle logical;

@@ -76,6 +76,13 @@ TEST_F(SampleSceneTest, TextMeasuresWrapsAndRejectsUnknownFonts) {
     EXPECT_NEAR(field->textHeight(), oneLine * field->numLines(), field->numLines());
     field->setAutoSize(AutoSize::Left);
     EXPECT_NEAR(field->height(), field->textHeight() + 2 * TextField::GUTTER, 1e-9);
+
+    // Extreme but allowed sizes stay within what the layout engine can take.
+    TextFormat wide;
+    wide.leading = 1e300;
+    field->setTextFormat(wide);
+    field->setBoxSize(1e12, 10);
+    EXPECT_EQ(field->numLines(), 1);
 }
 
 // The demo picture: shapes, a curve from path data, Andika text with a coloured range, an emoji, a glow
