@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdint>
 
 #include <dlfcn.h>
 
@@ -18,7 +19,7 @@ std::string lower(std::string s) {
 
 // Pango units are ints of 1/1024 pixel: keep any pixel amount a text field allows within their range.
 int pangoUnits(double pixels) {
-    return static_cast<int>(std::clamp(pixels, -1e6, 1e6) * PANGO_SCALE);
+    return std::isfinite(pixels) ? static_cast<int>(std::clamp(pixels, -1e6, 1e6) * PANGO_SCALE) : 0;
 }
 
 guint16 channel(uint32_t rgb, int shift) {
@@ -101,7 +102,7 @@ TextEngine::FieldLayout& TextEngine::layoutFor(const TextField& field) {
     entry.layout.reset(pango_layout_new(_context.get()));
     PangoLayout* layout = entry.layout.get();
     const std::string& text = field.text();
-    pango_layout_set_text(layout, text.c_str(), static_cast<int>(text.size()));
+    pango_layout_set_text(layout, text.c_str(), static_cast<int>(std::min<size_t>(text.size(), INT32_MAX)));
 
     const TextFormat& base = field.defaultTextFormat();
     FontDescriptionPtr font(pango_font_description_new());
@@ -190,7 +191,8 @@ PangoLayout* TextEngine::glyphLayout(const std::string& text, const std::string&
     pango_font_description_set_family(desc.get(), font.c_str());
     pango_font_description_set_absolute_size(desc.get(), size * PANGO_SCALE);
     pango_layout_set_font_description(layout.get(), desc.get());
-    pango_layout_set_text(layout.get(), text.c_str(), static_cast<int>(text.size()));
+    pango_layout_set_text(layout.get(), text.c_str(),
+                          static_cast<int>(std::min<size_t>(text.size(), INT32_MAX)));
     PangoLayout* raw = layout.get();
     _glyphs.emplace(key, std::move(layout));
     return raw;
