@@ -79,6 +79,10 @@ void registerClips(platform::ClassRegistry& r) {
         .base("orvo.vellix.swf.CoreSWF")
         .implements("orvo.vellix.interfaces.IExternalSWF")
         .implements("orvo.vellix.interfaces.IMainApplication");
+    r.declare("orvo.vellix.interfaces.ZAvuzIntro", true);
+    r.declare("orvo.vellix.swf.MainSWF")
+        .base("orvo.vellix.swf.CoreSWF")
+        .implements("orvo.vellix.interfaces.IMainApplication");
     // Placeholders of the data take this class unless their symbol names a subclass; their one script is
     // the "setup" call.
     r.setKindClass("placeholder", "orvo.vellix.library.Placeholder");

@@ -1,6 +1,7 @@
 #include "orvo/vellix/swf/ContentTreeFixture.hpp"
 
 #include "orvo/OrvoClasses.hpp"
+#include "orvo/display/video/VideoManager.hpp"
 #include "orvo/utils/DeviceInfo.hpp"
 #include "orvo/utils/SWFLoader.hpp"
 #include "orvo/vellix/consts/ButtonBarButtons.hpp"
@@ -49,6 +50,7 @@ void resetServices() {
     orvo::vellix::utils::RefreshManager::clear();
     orvo::vellix::utils::AppPropsManager::reset();
     orvo::utils::DeviceInfo::reset();
+    orvo::display::video::VideoManager::resetState();
 }
 
 }  // namespace

@@ -14,7 +14,7 @@ namespace orvo_test {
 // The settings table the framework reads, with the course's values, for tests of the content tree.
 class ContentTreeSettings : public platform::Object, public orvo::vellix::interfaces::IProps {
 public:
-    ContentTreeSettings() {
+    explicit ContentTreeSettings(const std::string& library = "library.json") {
         using C = orvo::vellix::consts::CommonProps;
         _fields.addFixed(C::WIDTH, 1024);
         _fields.addFixed(C::HEIGHT, 768);
@@ -22,7 +22,7 @@ public:
         _fields.addFixed(C::FRAME_RATE, 24);
         _fields.addFixed(C::COLOR, 0x1A6AA0u);
         _fields.addFixed(C::STAGE_COLOR, 0xDDFAFBu);
-        _fields.addFixed(C::LIBRARY, "library.json");
+        _fields.addFixed(C::LIBRARY, library);
         _fields.addFixed(C::EXTERNAL_SWF_FOLDER, "externalSWF");
         _fields.addFixed(C::DEFAULT_SWF_NAME, "root.json");
         _fields.addWritable(C::IS_DESKTOP, false);
@@ -35,9 +35,9 @@ public:
         _fields.set(name, std::move(value));
     }
 
-    static void install() {
+    static void install(const std::string& library = "library.json") {
         orvo::vellix::utils::AppPropsManager::reset();
-        orvo::vellix::utils::AppPropsManager::setPropsObject(std::make_shared<ContentTreeSettings>());
+        orvo::vellix::utils::AppPropsManager::setPropsObject(std::make_shared<ContentTreeSettings>(library));
     }
 
 private:

@@ -1,0 +1,170 @@
+#include "orvo/vellix/swf/MainSWF.hpp"
+
+#include <gtest/gtest.h>
+
+#include "orvo/display/video/VideoManager.hpp"
+#include "orvo/vellix/consts/CommonProps.hpp"
+#include "orvo/vellix/library/LibraryManager.hpp"
+#include "orvo/vellix/swf/ContentTreeFixture.hpp"
+#include "orvo/vellix/utils/AppPropsManager.hpp"
+#include "platform/core/Error.hpp"
+#include "platform/display/Shape.hpp"
+#include "platform/display/Stage.hpp"
+#include "platform/host/Application.hpp"
+
+namespace {
+
+using orvo::vellix::consts::CommonProps;
+using orvo::vellix::utils::AppPropsManager;
+
+class TreeIntro : public orvo::display::core::CoreMC, public orvo::vellix::interfaces::ZAvuzIntro {
+public:
+    void finish() { dispatchEvent(platform::Event(platform::Event::COMPLETE)); }
+};
+
+class TreeApp : public orvo::vellix::swf::MainSWF {
+public:
+    TreeApp() { intro = orvo::display::core::CoreMC::make<TreeIntro>(); }
+    void finishIntro() { std::dynamic_pointer_cast<TreeIntro>(intro)->finish(); }
+    int controls = 0;
+
+protected:
+    void initIntro() override {
+        orvo_test::treeJournal().push_back("intro");
+        MainSWF::initIntro();
+    }
+    void initControls() override { ++controls; }
+};
+
+platform::DeviceInfo device(const std::string& manufacturer, bool touch) {
+    platform::DeviceInfo info;
+    info.manufacturer = manufacturer;
+    info.touchscreen = touch ? platform::TouchscreenType::Any : platform::TouchscreenType::None;
+    return info;
+}
+
+class MainSWFTest : public orvo_test::ContentTreeFixture {
+protected:
+    explicit MainSWFTest(platform::DeviceInfo info = platform::DeviceInfo()) : ContentTreeFixture(info) {}
+    void start() {
+        app = orvo::display::core::CoreMC::make<TreeApp>();
+        host->stage().addChild(app);
+    }
+    std::shared_ptr<TreeApp> app;
+};
+
+TEST_F(MainSWFTest, StartUpRecordsTheSettingsSetsTheStageUpAndWaitsForLibraryThenIntro) {
+    start();
+    EXPECT_EQ(AppPropsManager::getProp(CommonProps::STAGE_REF).asObject().get(), host->stagePtr().get());
+    EXPECT_EQ(setting(CommonProps::PATH_TO_ROOT), "app:");
+    EXPECT_EQ(AppPropsManager::getProp(CommonProps::MAIN).asObject().get(), app.get());
+    EXPECT_DOUBLE_EQ(host->stage().frameRate(), 24);
+    EXPECT_EQ(host->stage().color(), 0xDDFAFBu);
+    // While the library loads: the mask and the border, nothing else.
+    ASSERT_EQ(app->numChildren(), 2);
+    ASSERT_TRUE(app->mask());
+    EXPECT_EQ(app->getChildAt(0), app->mask());
+    EXPECT_DOUBLE_EQ(app->mask()->width(), 1024);
+    EXPECT_TRUE(std::dynamic_pointer_cast<platform::Shape>(app->getChildAt(1)));
+    EXPECT_TRUE(entries("intro").empty());
+
+    drain();
+    EXPECT_TRUE(orvo::vellix::library::LibraryManager::isLoaded());
+    EXPECT_EQ(entries("intro").size(), 1u);
+    EXPECT_EQ(app->controls, 0);
+    app->finishIntro();
+    EXPECT_EQ(app->controls, 1);
+    // A second load of the library asks for nothing and calls nobody.
+    orvo::vellix::library::LibraryManager::loadLibrary("library.json", [] { FAIL(); });
+    drain();
+}
+
+TEST_F(MainSWFTest, UncaughtErrorsAreLoggedAndTheLoopGoesOn) {
+    start();
+    host->scheduler().post([] { throw platform::Error("a handler failed"); });
+    bool after = false;
+    host->scheduler().post([&] { after = true; });
+    drain();
+    EXPECT_TRUE(after);
+    ASSERT_FALSE(host->uncaughtErrors().empty());
+    EXPECT_NE(host->uncaughtErrors().front().find("a handler failed"), std::string::npos);
+}
+
+TEST_F(MainSWFTest, AFullScreenVideoHidesTheApplicationUntilItEnds) {
+    start();
+    drain();
+    using orvo::display::video::VideoManager;
+    ASSERT_TRUE(VideoManager::available());
+    VideoManager::loadVideo("intro.mp4", platform::Rect::of(0, 0, 1024, 768), false, true);
+    EXPECT_FALSE(app->visible());
+    VideoManager::reset();
+    EXPECT_TRUE(app->visible());
+    VideoManager::loadVideo("intro.mp4", platform::Rect::of(0, 0, 400, 300), false, false);
+    EXPECT_TRUE(app->visible());
+    VideoManager::reset();
+}
+
+TEST_F(MainSWFTest, CachingAnObjectUsesItsFullTransformation) {
+    start();
+    auto parent = std::make_shared<platform::Container>();
+    parent->setX(30);
+    parent->setScaleX(2);
+    auto child = std::make_shared<platform::Shape>();
+    child->setX(5);
+    parent->addChild(child);
+    app->addChild(parent);
+    app->cacheObjectAsBmpMatrix(child);
+    EXPECT_TRUE(child->cacheAsBitmap());
+    ASSERT_TRUE(child->cacheAsBitmapMatrix());
+    EXPECT_DOUBLE_EQ(child->cacheAsBitmapMatrix()->tx, child->concatenatedMatrix().tx);
+    EXPECT_DOUBLE_EQ(child->cacheAsBitmapMatrix()->a, 2);
+}
+
+class MainSWFLibraryFailureTest : public MainSWFTest {};
+
+TEST_F(MainSWFLibraryFailureTest, AMissingLibraryEndsStartUpWithTheBorderOnly) {
+    orvo_test::ContentTreeSettings::install("missing.json");
+    start();
+    drain();
+    ASSERT_FALSE(host->uncaughtErrors().empty());
+    EXPECT_NE(host->uncaughtErrors().back().find("Library not loaded"), std::string::npos);
+    EXPECT_TRUE(entries("intro").empty());
+    EXPECT_EQ(app->controls, 0);
+    EXPECT_EQ(app->numChildren(), 2);
+}
+
+struct System {
+    const char* manufacturer;
+    bool touch;
+    const char* os;  // null: none
+    bool fullScreen;
+    bool exitsWhenDeactivated;
+};
+
+class MainSWFSystemTest : public MainSWFTest, public ::testing::WithParamInterface<System> {
+protected:
+    MainSWFSystemTest() : MainSWFTest(device(GetParam().manufacturer, GetParam().touch)) {}
+};
+
+TEST_P(MainSWFSystemTest, AdaptsToTheOperatingSystem) {
+    const System& s = GetParam();
+    start();
+    platform::Value os = AppPropsManager::getProp(CommonProps::OS);
+    if (s.os)
+        EXPECT_EQ(os, platform::Value(s.os));
+    else
+        EXPECT_TRUE(os.isNull());
+    EXPECT_EQ(AppPropsManager::getProp(CommonProps::HAS_TOUCHSCREEN).asBool(), s.touch);
+    EXPECT_EQ(host->stage().fullScreen(), s.fullScreen);
+    host->deactivate();
+    EXPECT_EQ(platform::Application::exitRequested(), s.exitsWhenDeactivated);
+}
+
+INSTANTIATE_TEST_SUITE_P(Systems, MainSWFSystemTest,
+                         ::testing::Values(System{"Linux", false, nullptr, false, false},
+                                           System{"Windows 10", false, "Windows", true, false},
+                                           System{"Macintosh Intel", false, "Macintosh", true, false},
+                                           System{"iOS iPad", true, "iOS", false, false},
+                                           System{"Android Samsung", true, "Android", false, true}));
+
+}  // namespace
