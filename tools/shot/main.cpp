@@ -3,8 +3,9 @@
 //   shot --course <installation folder> --movie <path inside it> [--page N | --frame F] [--ms T] --out <png>
 //
 // The component library ("library.json"), when the folder has one, is loaded first into the application's
-// own domain. The movie's document is put on the stage, taken to page N (frame N + 1: frame 1 is the props
-// frame; a one-frame movie shows frame 1), and T milliseconds of virtual time pass before the capture.
+// own domain. The movie's document is put on the stage and given a frame to set itself up, then taken to
+// page N (frame N + 1: frame 1 is the props frame; a one-frame movie shows frame 1), and T milliseconds of
+// virtual time pass before the capture.
 
 #include <filesystem>
 #include <iostream>
@@ -109,6 +110,10 @@ int main(int argc, char** argv) {
     if (!movie) return 1;
     auto doc = movie->content();
     host.stage().addChild(doc);
+    // A movie that sets itself up on the stage (its library, its first page) is let finish that first.
+    host.scheduler().drainTurns();
+    host.advanceTicks(1);
+    host.scheduler().drainTurns();
     int frame = args.frame > 0 ? args.frame : (doc->totalFrames() > 1 ? args.page + 1 : 1);
     if (frame > doc->totalFrames()) {
         std::cerr << "shot: " << args.movie << " has " << doc->totalFrames() << " frames, not " << frame
