@@ -16,6 +16,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
+import check  # noqa: E402
 import preview  # noqa: E402
 from menus import menu_symbols  # noqa: E402
 from shell import bar_symbols, player_symbols, title_symbols  # noqa: E402
@@ -55,6 +56,11 @@ def main():
     ap.add_argument("--preview")
     args = ap.parse_args()
     lib = library()
+    problems = check.check(lib)
+    for p in problems:
+        print("make_library: " + p, file=sys.stderr)
+    if problems:
+        raise SystemExit(1)
     write(args.out, lib)
     if args.preview:
         movie = preview.movie(copy.deepcopy(lib["symbols"]))

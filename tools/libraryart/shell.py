@@ -92,7 +92,7 @@ def bar_symbols():
 # --- the page audio player ----------------------------------------------------------------------------
 
 PANEL_W, PANEL_H = 400, 78
-GUIDE_W = 236
+GUIDE_W = 206
 
 
 def player_symbols():
@@ -101,7 +101,8 @@ def player_symbols():
         "class": PLAYER + "buttons.AudioPlayerPlayButton", "frames": 3, "script": "stop",
         # Up offers play; down (playing) offers pause.
         "children": [c for c in round_button(25, GREEN, play_triangle, 0.85) if c["frames"] != 2] +
-        [shape([circle(0, 0, 25, ORANGE, ln=line(4, WHITE))], frames=2),
+        [shape([circle(0, 4, 25, darker(ORANGE, 0.3))], frames=2),
+         shape([circle(0, 0, 25, ORANGE, ln=line(4, WHITE))], frames=2),
          shape([ellipse(-15.5, -21.5, 31, 17.5, WHITE, 0.35)], frames=2),
          shape(pause_bars(WHITE), sx=0.85, frames=2)]}
     syms["PlayerStopButton"] = {"class": PLAYER + "buttons.AudioPlayerStopButton", "frames": 3,
@@ -156,8 +157,9 @@ def player_symbols():
             instance(PLAYER + "progresscontrol.AudioPlayerProgressControl", "PlayerProgressControl", 136,
                      24),
             instance(PLAYER + "volumecontrol.AudioPlayerVolumeControl", "PlayerVolumeControl", 136, 56),
-            # A little note where the volume steps end, so the panel reads as music at a glance.
-            shape([glyph("\U0001F3B6", [PANEL_W - 66, 42, 30, 30], 22)]),
+            # A little note at the end of the track, so the panel reads as music at a glance.
+            shape([circle(PANEL_W - 32, 39, 19, lighter(PINK, 0.8)),
+                   glyph("\U0001F3B6", [PANEL_W - 48, 23, 32, 32], 22)]),
         ]}
     return syms
 
