@@ -5,6 +5,7 @@
 #include "orvo/display/core/Graphic.hpp"
 #include "orvo/enum/states/ButtonState.hpp"
 #include "orvo/enum/states/VideoState.hpp"
+#include "orvo/vellix/containers/MasterContainer.hpp"
 #include "orvo/vellix/display/components/ComponentWithPH.hpp"
 #include "orvo/vellix/display/components/ControllerWithPH.hpp"
 #include "orvo/vellix/display/components/Page.hpp"
@@ -83,6 +84,9 @@ void registerClips(platform::ClassRegistry& r) {
     r.declare("orvo.vellix.swf.MainSWF")
         .base("orvo.vellix.swf.CoreSWF")
         .implements("orvo.vellix.interfaces.IMainApplication");
+    r.define<vellix::containers::MasterContainer>("orvo.vellix.containers.MasterContainer")
+        .base("orvo.vellix.swf.CoreSWF")
+        .implements("orvo.vellix.interfaces.IMasterContainer");
     // Placeholders of the data take this class unless their symbol names a subclass; their one script is
     // the "setup" call.
     r.setKindClass("placeholder", "orvo.vellix.library.Placeholder");

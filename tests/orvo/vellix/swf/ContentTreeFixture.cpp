@@ -10,6 +10,7 @@
 #include "orvo/vellix/library/LibraryManager.hpp"
 #include "orvo/vellix/utils/AppPropsManager.hpp"
 #include "orvo/vellix/utils/AudioManager.hpp"
+#include "orvo/vellix/utils/NavigationManager.hpp"
 #include "orvo/vellix/utils/RefreshManager.hpp"
 #include "platform/core/Runtime.hpp"
 #include "platform/display/Stage.hpp"
@@ -45,6 +46,7 @@ void registerTreeClasses(platform::ClassRegistry& r) {
 }
 
 void resetServices() {
+    orvo::vellix::utils::NavigationManager::reset();
     orvo::vellix::library::LibraryManager::reset();
     orvo::vellix::utils::AudioManager::reset();
     orvo::vellix::utils::RefreshManager::clear();
@@ -118,6 +120,7 @@ ContentTreeFixture::ContentTreeFixture(platform::DeviceInfo device) {
 }
 
 ContentTreeFixture::~ContentTreeFixture() {
+    container.reset();
     resetServices();
     treeJournal().clear();
     host.reset();
@@ -140,6 +143,38 @@ std::shared_ptr<TreeSWF> ContentTreeFixture::loadMovie(const std::string& folder
     loader.loadSWF(moviePath(folder), [&](bool success) { loaded = success; });
     drain();
     return loaded ? std::dynamic_pointer_cast<TreeSWF>(loader.content()) : nullptr;
+}
+
+void ContentTreeFixture::startContainer() {
+    loadLibrary();
+    container = orvo::display::core::CoreMC::make<orvo::vellix::containers::MasterContainer>();
+    host->stage().addChild(container);
+}
+
+void ContentTreeFixture::go(const std::string& folder) {
+    orvo::vellix::utils::NavigationManager::loadSWFWithPath(moviePath(folder));
+    drain();
+}
+
+void ContentTreeFixture::press(int id) {
+    if (auto b = bar()) b->press(id);
+    drain();
+}
+
+std::shared_ptr<TreeSWF> ContentTreeFixture::shown() const {
+    return container ? std::dynamic_pointer_cast<TreeSWF>(container->getSWF()) : nullptr;
+}
+
+std::shared_ptr<TreeButtonBar> ContentTreeFixture::bar() const {
+    return container ? std::dynamic_pointer_cast<TreeButtonBar>(container->getButtonBar()) : nullptr;
+}
+
+int ContentTreeFixture::moviesShown() const {
+    int n = 0;
+    if (container)
+        for (const auto& child : container->children())
+            n += std::dynamic_pointer_cast<TreeSWF>(child) != nullptr;
+    return n;
 }
 
 std::string ContentTreeFixture::setting(const std::string& name) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "orvo/display/core/CoreMC.hpp"
+#include "orvo/vellix/containers/MasterContainer.hpp"
 #include "orvo/vellix/interfaces/IAudioPlayer.hpp"
 #include "orvo/vellix/interfaces/IButtonBar.hpp"
 #include "orvo/vellix/interfaces/ILibrary.hpp"
@@ -82,7 +83,7 @@ class TreePlayer : public orvo::display::core::CoreMC, public orvo::vellix::inte
 public:
     void playAudio() override {}
     void pauseAudio() override {}
-    void stopAudio() override {}
+    void stopAudio() override { treeJournal().push_back("player stop"); }
     void setSource(const std::string& s) override {
         source = s;
         treeJournal().push_back("player source " + s);
@@ -115,7 +116,18 @@ protected:
     // The journal entries with that prefix, in order.
     std::vector<std::string> entries(const std::string& prefix) const;
 
+    // The library loaded and a master container on the stage, as the application's controls start.
+    void startContainer();
+    // A navigation request and the turns it takes to show its movie.
+    void go(const std::string& folder);
+    void press(int id);
+    std::shared_ptr<TreeSWF> shown() const;
+    std::shared_ptr<TreeButtonBar> bar() const;
+    // The content movies among the container's children.
+    int moviesShown() const;
+
     std::unique_ptr<platform::HeadlessHost> host;
+    std::shared_ptr<orvo::vellix::containers::MasterContainer> container;
 };
 
 }  // namespace orvo_test
