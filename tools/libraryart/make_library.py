@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the component library movie description, and on request a preview of every symbol.
 
-    make_library.py [--out library/library.json] [--preview <folder>]
+    make_library.py [--out library/library.json] [--with-later] [--preview <folder>]
 
 The library is generated so that the looks of all buttons come from one set of rules (art.py); the written
 file is what the content compiler checks and installs. The preview is a movie of plain clips (no classes),
@@ -19,12 +19,18 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import check  # noqa: E402
 import preview  # noqa: E402
 from menus import menu_symbols  # noqa: E402
+from pages import page_symbols  # noqa: E402
 from shell import bar_symbols, player_symbols, title_symbols  # noqa: E402
 
 
-def library():
+def library(later=False):
+    """The library movie. `later` adds the artwork of page components whose classes come later: the
+    content compiler refuses a symbol whose class is not registered."""
     symbols = {}
-    for part in (bar_symbols(), player_symbols(), title_symbols(), menu_symbols()):
+    parts = [bar_symbols(), player_symbols(), title_symbols(), menu_symbols()]
+    if later:
+        parts.append(page_symbols())
+    for part in parts:
         for name, sym in part.items():
             if name in symbols:
                 raise SystemExit("symbol defined twice: " + name)
@@ -54,8 +60,10 @@ def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("--out", default=os.path.join(root, "library", "library.json"))
     ap.add_argument("--preview")
+    ap.add_argument("--with-later", action="store_true",
+                    help="also the solution, return, sound and colour buttons and the karaoke dot")
     args = ap.parse_args()
-    lib = library()
+    lib = library(args.with_later)
     problems = check.check(lib)
     for p in problems:
         print("make_library: " + p, file=sys.stderr)
@@ -63,7 +71,7 @@ def main():
         raise SystemExit(1)
     write(args.out, lib)
     if args.preview:
-        movie = preview.movie(copy.deepcopy(lib["symbols"]))
+        movie = preview.movie(copy.deepcopy(library(True)["symbols"]))
         write(os.path.join(args.preview, "preview.json"), movie)
         print(movie["frames"])
 

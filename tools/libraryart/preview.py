@@ -5,7 +5,7 @@ Classes are left out, so the preview renders whatever code exists; each page is 
 
 import copy
 
-from art import STAGE, rect, shape, text, NAVY, circle, GREEN, YELLOW, rrect, WHITE, glyph
+from art import STAGE, rect, shape, text, NAVY, circle, YELLOW, rrect, glyph, path
 import shell
 
 PLACEMENT_KEYS = ("name", "x", "y", "scaleX", "scaleY", "rotation", "alpha", "visible")
@@ -157,6 +157,23 @@ def movie(symbols):
     sheet.append(place("ActivityMenuButton", 340, row + 110, texts={"label": "Review 3"}))
     sheet.append(place("LessonNaviButton", 560, row + 110))
     sheet.append(place("LessonNaviButton", 680, row + 110, scale=0.8))
+    pages.append(sheet)
+
+    # 9: the page components: solution and return buttons, replay looks, crayons, the karaoke dot.
+    sheet = [shape([rect(0, 0, 1024, 768, STAGE)])]
+    for row, name in enumerate(("SolutionButton", "ReturnButton")):
+        for f in range(3):
+            sheet.append(place(name, 100 + f * 110, 100 + row * 120, f + 1))
+    for name, frame, x, y in (("ButtonIcon", 1, 520, 100), ("ButtonIcon", 2, 620, 100)):
+        sheet.append(shape([circle(x, y, 36, "#1A6AA0")]))
+        sheet.append(place(name, x, y, frame))
+    for f in range(3):
+        sheet.append(place("SoundButton", 100 + f * 110, 380, f + 1))
+    for f in range(6):
+        sheet.append(place("ColorButton", 480 + f * 80, 400, f + 1))
+    sheet.append(shape([path("M 100 600 Q 250 520 400 600 T 700 600", ln={"thickness": 4,
+                                                                           "color": "#0000FF"})]))
+    sheet.append(place("KaraokeDot", 250, 560))
     pages.append(sheet)
 
     children = []
