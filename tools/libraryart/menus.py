@@ -7,6 +7,10 @@ MENUS = "vu.tamble.containers.menus."
 UNIT_COLOURS = [RED, ORANGE, "#E8B400", GREEN, TEAL, SKY, PURPLE, PINK, "#FF6B3D", "#2BB35F", "#3D7BF2",
                 "#C455E0", "#E0457B"]
 UNIT_SIZE = 124
+# A picture for each unit's letter, from the words the units teach.
+UNIT_PICTURES = ["\U0001F95C", "\U0001F419", "\U0001F43C", "\U0001F478", "\U0001F430", "\U0001F40D",
+                 "\U0001F42F", "\u2602\uFE0F", "\U0001F690", "\U0001F349", "\U0001F4E6", "\U0001FA80",
+                 "\U0001F993"]
 
 
 def home_unit_button():
@@ -21,6 +25,8 @@ def home_unit_button():
             shape([rrect(-h, -h + 6, s, s, 34, darker(colour, 0.3))], frames=f),
             shape([rrect(-h, -h, s, s, 34, colour, ln=line(5, WHITE))], frames=f),
             shape([rrect(-h + 16, -h + 7, s - 32, 26, 13, WHITE, 0.3)], frames=f),
+            shape([circle(h - 14, -h + 14, 21, WHITE, ln=line(3, lighter(colour, 0.5))),
+                   glyph(UNIT_PICTURES[i], [h - 32, -h - 4, 36, 36], 26)], frames=f),
         ]
     kids += [
         # One badge and one number field over all thirteen looks.
