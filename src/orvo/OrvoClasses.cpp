@@ -6,6 +6,9 @@
 #include "orvo/enum/states/ButtonState.hpp"
 #include "orvo/enum/states/VideoState.hpp"
 #include "orvo/vellix/containers/MasterContainer.hpp"
+#include "orvo/vellix/containers/menus/NavigationMenu.hpp"
+#include "orvo/vellix/containers/menus/buttons/NaviButtonWithContent.hpp"
+#include "orvo/vellix/containers/menus/buttons/NavigationButton.hpp"
 #include "orvo/vellix/display/components/ComponentWithPH.hpp"
 #include "orvo/vellix/display/components/ControllerWithPH.hpp"
 #include "orvo/vellix/display/components/Page.hpp"
@@ -112,6 +115,22 @@ void registerButtons(platform::ClassRegistry& r) {
         .property("sound", &ButtonWithSound::setSound);
 }
 
+void registerMenus(platform::ClassRegistry& r) {
+    using namespace vellix::containers::menus;
+    const std::string placed = "orvo.vellix.display.components.buttons.";
+    r.declare("orvo.vellix.interfaces.INavigationButton", true)
+        .implements("orvo.display.behaviours.interfaces.IAnimatable")
+        .implements("orvo.vellix.interfaces.ILibraryComponent");
+    r.define<buttons::NavigationButton>("orvo.vellix.containers.menus.buttons.NavigationButton")
+        .base(placed + "SimpleButton")
+        .implements("orvo.vellix.interfaces.INavigationButton");
+    r.define<buttons::NaviButtonWithContent>("orvo.vellix.containers.menus.buttons.NaviButtonWithContent")
+        .base(placed + "ButtonWithContent")
+        .implements("orvo.vellix.interfaces.INavigationButton");
+    r.define<NavigationMenu>("orvo.vellix.containers.menus.NavigationMenu")
+        .base("orvo.vellix.display.components.ControllerWithPH");
+}
+
 }  // namespace
 
 void registerOrvoClasses(platform::ClassRegistry& registry) {
@@ -119,6 +138,7 @@ void registerOrvoClasses(platform::ClassRegistry& registry) {
     registerEnumerations(registry);
     registerClips(registry);
     registerButtons(registry);
+    registerMenus(registry);
 }
 
 }  // namespace orvo
