@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "orvo/display/video/VideoManager.hpp"
+#include "orvo/vellix/consts/ButtonBarButtons.hpp"
 #include "orvo/vellix/consts/CommonProps.hpp"
 #include "orvo/vellix/library/LibraryManager.hpp"
 #include "orvo/vellix/swf/ContentTreeFixture.hpp"
 #include "orvo/vellix/utils/AppPropsManager.hpp"
+#include "orvo/vellix/utils/NavigationManager.hpp"
 #include "platform/core/Error.hpp"
 #include "platform/display/Shape.hpp"
 #include "platform/display/Stage.hpp"
@@ -27,13 +29,24 @@ public:
     TreeApp() { intro = orvo::display::core::CoreMC::make<TreeIntro>(); }
     void finishIntro() { std::dynamic_pointer_cast<TreeIntro>(intro)->finish(); }
     int controls = 0;
+    std::shared_ptr<orvo::vellix::containers::MasterContainer> container() const {
+        return std::dynamic_pointer_cast<orvo::vellix::containers::MasterContainer>(masterContainer);
+    }
 
 protected:
     void initIntro() override {
         orvo_test::treeJournal().push_back("intro");
         MainSWF::initIntro();
     }
-    void initControls() override { ++controls; }
+    // As a course would: the master container at the bottom, then the home movie.
+    void initControls() override {
+        ++controls;
+        auto made = orvo::display::core::CoreMC::make<orvo::vellix::containers::MasterContainer>();
+        masterContainer = made;
+        addChildAt(made, 0);
+        orvo::vellix::utils::NavigationManager::commonLocationRequest(
+            orvo::vellix::utils::NavigationManager::LOCATION_HOME);
+    }
 };
 
 platform::DeviceInfo device(const std::string& manufacturer, bool touch) {
@@ -118,6 +131,47 @@ TEST_F(MainSWFTest, CachingAnObjectUsesItsFullTransformation) {
     ASSERT_TRUE(child->cacheAsBitmapMatrix());
     EXPECT_DOUBLE_EQ(child->cacheAsBitmapMatrix()->tx, child->concatenatedMatrix().tx);
     EXPECT_DOUBLE_EQ(child->cacheAsBitmapMatrix()->a, 2);
+}
+
+TEST_F(MainSWFTest, AnApplicationOnTheseBasesStartsAndWalksTheTreeWithTheBar) {
+    using orvo::vellix::consts::ButtonBarButtons;
+    start();
+    drain();
+    app->finishIntro();
+    drain();
+    auto container = app->container();
+    ASSERT_TRUE(container);
+    EXPECT_EQ(app->getChildAt(0), container);
+    auto bar = std::dynamic_pointer_cast<orvo_test::TreeButtonBar>(container->getButtonBar());
+    ASSERT_TRUE(bar);
+    auto shownPath = [&] { return container->getSWF() ? container->getSWF()->path() : std::string("none"); };
+    EXPECT_EQ(shownPath(), "externalSWF/root.json");
+
+    orvo::vellix::utils::NavigationManager::loadSWFWithPath(moviePath("{Unit 1}/Activity 2"));
+    drain();
+    struct Tap {
+        int button;
+        std::string folder;
+        int page;
+    };
+    const Tap taps[] = {
+        {ButtonBarButtons::NEXT, "{Unit 1}/Activity 3", 1},
+        {ButtonBarButtons::NEXT, "{Unit 1}/Activity 3", 1},  // the last one: no next, nothing happens
+        {ButtonBarButtons::PREV, "{Unit 1}/Activity 2", 1},
+        {ButtonBarButtons::INT_NEXT, "{Unit 1}/Activity 2", 2},
+        {ButtonBarButtons::PREV, "{Unit 1}/Activity 1", 1},
+        {ButtonBarButtons::BACK, "{Unit 1}", 1},
+        {ButtonBarButtons::INT_NEXT, "{Unit 1}", 2},
+        {ButtonBarButtons::BACK, "", 1},
+        {ButtonBarButtons::HOME, "", 1},
+    };
+    for (const auto& tap : taps) {
+        bar->press(tap.button);
+        drain();
+        EXPECT_EQ(shownPath(), moviePath(tap.folder)) << tap.button;
+        EXPECT_EQ(container->getSWF()->currentPage(), tap.page) << tap.button;
+    }
+    EXPECT_TRUE(host->uncaughtErrors().empty());
 }
 
 class MainSWFLibraryFailureTest : public MainSWFTest {};
