@@ -8,9 +8,12 @@
 #include "orvo/display/components/buttons/ButtonFixture.hpp"
 #include "orvo/vellix/containers/menus/buttons/NaviButtonWithContent.hpp"
 #include "orvo/vellix/containers/menus/buttons/NavigationButton.hpp"
+#include "orvo/vellix/library/PlacementFixture.hpp"
 #include "orvo/vellix/utils/AppPropsManager.hpp"
 #include "orvo/vellix/utils/AssetsManagerFixture.hpp"
 #include "orvo/vellix/utils/NavigationManager.hpp"
+#include "platform/input/InputRouter.hpp"
+#include "platform/movie/FrameScriptQueue.hpp"
 #include "platform/movie/Installation.hpp"
 #include "platform/tween/Tween.hpp"
 
@@ -254,6 +257,89 @@ TEST_F(NavigationMenuTest, RelativePathsNameAFolderBesideTheShownMovie) {
             EXPECT_EQ(button->pathToNavigate(), c.path) << kind << " in " << c.shown;
         }
     }
+}
+
+// The whole road on a page: a menu placeholder whose buttons come from nested placeholders of buttons
+// with content. The menu is set up once the last of them has placed its button, on the stage.
+class PlacedNavigationMenuTest : public orvo_test::PlacementFixture {
+protected:
+    void SetUp() override {
+        platform::ClassRegistry::instance()
+            .define<TestMenu>("test.Menu")
+            .base("orvo.vellix.containers.menus.NavigationMenu");
+        TestMenu::folders = {"Lesson 1", "Lesson 2", "Lesson 3"};
+        settings->values["currentSWFPath"] = "externalSWF/{Unit 1}/root.json";
+        settings->values["DEFAULT_SWF_NAME"] = "root.json";
+        settings->values["EXTERNAL_SWF_FOLDER"] = "externalSWF";
+        settings->values["os"] = "Linux";
+        AppPropsManager::reset();
+        AppPropsManager::setPropsObject(settings);
+        NavigationManager::reset();
+        NavigationManager::init(container);
+        NavigationManager::getLoadManager()->platform::EventDispatcher::addEventListener(
+            platform::Event::IO_ERROR, [this](platform::Event& e) {
+                if (auto* text = dynamic_cast<platform::TextEvent*>(&e)) requests.push_back(text->text());
+            });
+        previousSink = platform::Log::setSink([](platform::LogLevel, std::string_view) {});
+    }
+    void TearDown() override {
+        NavigationManager::reset();
+        AppPropsManager::reset();
+        platform::Log::setSink(previousSink);
+    }
+    static std::string buttonPlaceholder(const std::string& name, int x, const char* colour) {
+        return R"({"kind": "placeholder", "name": ")" + name + R"(", "x": )" + std::to_string(x) +
+               R"(, "y": 100, "setup": {"type": "orvo.vellix.containers.menus.buttons.NaviButtonWithContent", "controller": true},
+                  "children": [{"kind": "shape", "items": [{"rect": [0, 0, 150, 100], "fill": ")" +
+               colour + R"("}]}]})";
+    }
+
+    std::shared_ptr<orvo_test::RunTimeSettings> settings = std::make_shared<orvo_test::RunTimeSettings>();
+    std::shared_ptr<FakeContainer> container = std::make_shared<FakeContainer>();
+    Strings requests;
+    platform::Log::Sink previousSink;
+};
+
+TEST_F(PlacedNavigationMenuTest, ButtonsOfNestedPlaceholdersRevealInPlacementOrderAndOpenTheirLessons) {
+    platform::InputRouter input(stage);
+    const double pageAt = runtime.msSinceStart();
+    auto doc =
+        showPage(R"({"frames": 2, "children": [{"kind": "clip", "name": "page", "frames": 2, "children": [
+        {"kind": "placeholder", "name": "phMenu", "setup": {"type": "test.Menu", "controller": true}, "children": [
+            {"kind": "shape", "name": "board", "items": [{"rect": [0, 0, 1024, 600], "fill": "#DDFAFB"}]},
+            )" + buttonPlaceholder("ph1", 100, "#FE1200") +
+                 "," + buttonPlaceholder("ph2", 300, "#40A50A") + "," +
+                 buttonPlaceholder("ph3", 500, "#0091FB") + R"(]}]}]})");
+    auto page = child(*doc, "page");
+    ASSERT_TRUE(page);
+    std::shared_ptr<TestMenu> menu;
+    for (const auto& c : page->children())
+        if (auto m = std::dynamic_pointer_cast<TestMenu>(c)) menu = m;
+    ASSERT_TRUE(menu) << "the menu took its placeholder's place";
+    EXPECT_EQ(menu->setUpAt, pageAt) << "set up as the page was entered";
+    std::vector<std::shared_ptr<NaviButtonWithContent>> placedButtons;
+    menu->collectChildrenToVector(placedButtons);
+    ASSERT_EQ(placedButtons.size(), 3u);
+    for (size_t i = 0; i < 3; ++i)
+        EXPECT_EQ(placedButtons[i]->pathToNavigate(),
+                  "externalSWF/{Unit 1}/" + TestMenu::folders[i] + "/root.json");
+
+    auto tapButton = [&](size_t i) {
+        auto p = placedButtons[i]->localToGlobal({75, 50});
+        input.pointerDown(p);
+        input.pointerUp(p);
+        runtime.scheduler().advanceBy(0);
+        Strings first;
+        if (!requests.empty()) first.push_back(requests.front());
+        requests.clear();
+        return first;
+    };
+    runtime.scheduler().advanceBy(pageAt + 500 - runtime.msSinceStart());
+    EXPECT_TRUE(tapButton(2).empty()) << "the third is revealed only at 600 ms";
+    runtime.scheduler().advanceBy(pageAt + 700 - runtime.msSinceStart());
+    EXPECT_EQ(tapButton(2), Strings{"externalSWF/{Unit 1}/Lesson 3/root.json"});
+    EXPECT_EQ(tapButton(0), Strings{"externalSWF/{Unit 1}/Lesson 1/root.json"});
+    EXPECT_TRUE(errors.empty());
 }
 
 }  // namespace
