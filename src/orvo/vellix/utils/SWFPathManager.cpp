@@ -1,5 +1,7 @@
 #include "orvo/vellix/utils/SWFPathManager.hpp"
 
+#include <cstdint>
+
 #include "orvo/utils/PathResolver.hpp"
 #include "orvo/vellix/consts/CommonProps.hpp"
 #include "orvo/vellix/utils/AppPropsManager.hpp"
@@ -52,7 +54,8 @@ void SWFPathManager::setParentPath() {
 
 std::string SWFPathManager::neighbour(const std::string& text, int step) const {
     std::string tail = "/" + _fileName;
-    return replaceFirst(text, std::to_string(_index) + tail, std::to_string(_index + step) + tail);
+    return replaceFirst(text, std::to_string(_index) + tail,
+                        std::to_string(static_cast<int64_t>(_index) + step) + tail);
 }
 
 void SWFPathManager::probePrevious() {

@@ -51,6 +51,8 @@ TEST_F(SWFPathManagerTest, ParentPreviousAndNextOverTheFixtureTree) {
         {"{Games}/Unit 13", games + "root.json", games + "Unit 12/root.json", "", false, true},
         {"{Games}/Review 1 - Game 2", games + "root.json", games + "Review 1 - Game 1/root.json", "", false,
          true},
+        // The largest folder number: its neighbours are worked out without overflowing.
+        {"{Games}/Game 2147483647", games + "root.json", "", "", true, true},
     };
     for (const auto& c : cases) {
         callbacks = 0;
