@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "orvo/display/video/VideoManager.hpp"
 #include "orvo/vellix/consts/ButtonBarButtons.hpp"
 #include "orvo/vellix/consts/CommonProps.hpp"
@@ -10,6 +12,7 @@
 #include "orvo/vellix/utils/AppPropsManager.hpp"
 #include "orvo/vellix/utils/NavigationManager.hpp"
 #include "platform/core/Error.hpp"
+#include "platform/core/Log.hpp"
 #include "platform/display/Shape.hpp"
 #include "platform/display/Stage.hpp"
 #include "platform/host/Application.hpp"
@@ -92,15 +95,22 @@ TEST_F(MainSWFTest, StartUpRecordsTheSettingsSetsTheStageUpAndWaitsForLibraryThe
     drain();
 }
 
-TEST_F(MainSWFTest, UncaughtErrorsAreLoggedAndTheLoopGoesOn) {
+TEST_F(MainSWFTest, UncaughtErrorsAreLoggedByTheApplicationAndTheLoopGoesOn) {
     start();
+    std::vector<std::string> lines;
+    auto previous =
+        platform::Log::setSink([&](platform::LogLevel, std::string_view text) { lines.emplace_back(text); });
     host->scheduler().post([] { throw platform::Error("a handler failed"); });
     bool after = false;
     host->scheduler().post([&] { after = true; });
     drain();
+    platform::Log::setSink(previous);
     EXPECT_TRUE(after);
-    ASSERT_FALSE(host->uncaughtErrors().empty());
-    EXPECT_NE(host->uncaughtErrors().front().find("a handler failed"), std::string::npos);
+    auto from = std::find_if(lines.begin(), lines.end(),
+                             [](const std::string& l) { return l.rfind("MESSAGE FROM:", 0) == 0; });
+    ASSERT_NE(from, lines.end());
+    ASSERT_NE(from + 1, lines.end());
+    EXPECT_NE((from + 1)->find("a handler failed"), std::string::npos);
 }
 
 TEST_F(MainSWFTest, AFullScreenVideoHidesTheApplicationUntilItEnds) {
