@@ -1,6 +1,9 @@
 // shot: renders one page of a movie of a built installation folder to a PNG on the headless host.
 //
-//   shot --course <installation folder> --movie <path inside it> [--page N | --frame F] [--ms T] --out <png>
+//   shot --course <installation folder> --movie <path inside it> [--page N | --frame F] [--ms T]
+//        [--trace 1] --out <png>
+//
+// With --trace 1 the debug trace (construction, placement, sounds) is printed to standard output.
 //
 // The component library ("library.json"), when the folder has one, is loaded first into the application's
 // own domain. The movie's document is put on the stage and given a frame to set itself up, then taken to
@@ -11,6 +14,7 @@
 #include <iostream>
 #include <string>
 
+#include "platform/core/Log.hpp"
 #include "platform/core/Runtime.hpp"
 #include "platform/display/Stage.hpp"
 #include "platform/display/TimelineClip.hpp"
@@ -24,6 +28,7 @@
 
 #if defined(COURSE_HAS_ORVO)
 #include "orvo/OrvoClasses.hpp"
+#include "orvo/vellix/library/LibraryManager.hpp"
 #endif
 #if defined(COURSE_HAS_TAMBLE)
 #include "vu/tamble/TambleClasses.hpp"
@@ -36,6 +41,7 @@ struct Args {
     int page = 1;
     int frame = 0;
     double ms = 0;
+    bool trace = false;
 };
 
 bool parseArgs(int argc, char** argv, Args& a) {
@@ -54,6 +60,8 @@ bool parseArgs(int argc, char** argv, Args& a) {
                 a.frame = std::stoi(value);
             else if (key == "--ms")
                 a.ms = std::stod(value);
+            else if (key == "--trace")
+                a.trace = value == "1";
             else
                 return false;
         } catch (const std::exception&) {
@@ -83,11 +91,15 @@ std::shared_ptr<platform::MovieLoader> load(platform::HeadlessHost& host, const 
 int main(int argc, char** argv) {
     Args args;
     if (!parseArgs(argc, argv, args)) {
-        std::cerr
-            << "usage: shot --course <dir> --movie <path> [--page N | --frame F] [--ms T] --out <png>\n";
+        std::cerr << "usage: shot --course <dir> --movie <path> [--page N | --frame F] [--ms T] [--trace 1] "
+                     "--out <png>\n";
         return 2;
     }
     platform::HeadlessHost host;
+    if (args.trace)
+        platform::Log::setSink([](platform::LogLevel level, std::string_view text) {
+            std::cout << platform::Log::levelName(level) << ": " << text << "\n";
+        });
     platform::Installation::setRoot(args.course);
     platform::Instantiator::setImageReader([](const std::string& path) {
         return platform::PngFile::read(platform::Installation::resolve(path));
@@ -105,6 +117,19 @@ int main(int argc, char** argv) {
     if (std::filesystem::is_regular_file(std::filesystem::path(args.course) / "library.json")) {
         library = load(host, "library.json", true);
         if (!library) return 1;
+#if defined(COURSE_HAS_ORVO)
+        // Placeholders ask the framework's library manager for their components, so a framework library is
+        // handed to it too.
+        namespace lib = orvo::vellix::library;
+        if (registry.isA(*library->content(), "orvo.vellix.interfaces.ILibrary")) {
+            lib::LibraryManager::loadLibrary("library.json", [] {});
+            host.scheduler().drainTurns();
+            if (!lib::LibraryManager::isLoaded()) {
+                std::cerr << "shot: library.json: " << lib::LibraryManager::NOT_LOADED << "\n";
+                return 1;
+            }
+        }
+#endif
     }
     auto movie = load(host, args.movie, false);
     if (!movie) return 1;

@@ -40,7 +40,11 @@ void Placeholder::runSetupScript(platform::TimelineClip& clip, const platform::V
     const platform::Record& record = arg.asRecord();
     const platform::Value& type = record.get("type");
     if (!type.isText()) throw platform::ArgumentError("placeholder set-up \"type\" must be a class name");
-    PlaceholderSettings settings(type.asText(), flag(record, "controller"), flag(record, "selfIndex"));
+    // Content names components by their library identifier ("SOUND_BUTTON") or by the class that constant
+    // names.
+    std::string className = platform::ClassRegistry::instance().componentClass(type.asText());
+    if (className.empty()) className = type.asText();
+    PlaceholderSettings settings(className, flag(record, "controller"), flag(record, "depth"));
     const platform::Value* params = record.find("params");
     placeholder->setup(settings, params ? *params : platform::Value());
 }
@@ -50,9 +54,9 @@ std::vector<std::string> Placeholder::checkSetup(const platform::Value& arg) {
     if (!arg.isRecord()) return {"the set-up must be an object"};
     const platform::Record& record = arg.asRecord();
     for (const auto& [key, value] : record.fields())
-        if (key != "type" && key != "controller" && key != "selfIndex" && key != "params")
-            problems.push_back("\"" + key + "\": not a set-up key (type, controller, selfIndex, params)");
-    for (const char* key : {"controller", "selfIndex"}) {
+        if (key != "type" && key != "controller" && key != "depth" && key != "params")
+            problems.push_back("\"" + key + "\": not a set-up key (type, controller, depth, params)");
+    for (const char* key : {"controller", "depth"}) {
         const platform::Value* v = record.find(key);
         if (v && !v->isNull() && !v->isBool())
             problems.push_back(std::string("\"") + key + "\": true or false");
@@ -63,7 +67,8 @@ std::vector<std::string> Placeholder::checkSetup(const platform::Value& arg) {
         return problems;
     }
     const auto& registry = platform::ClassRegistry::instance();
-    const std::string& name = type->asText();
+    std::string name = registry.componentClass(type->asText());
+    if (name.empty()) name = type->asText();
     if (!registry.isCreatable(name) || !registry.isA(name, "orvo.vellix.interfaces.ILibraryComponent")) {
         problems.push_back("\"type\": no library component is named \"" + name + "\"");
         return problems;

@@ -41,8 +41,10 @@ TEST_F(PlaceholderTest, DepthFlag_TakesThePlaceholdersIndexElseOnTop) {
         const char* setup;
         std::vector<std::string> order;
     } cases[] = {
-        {R"({"type": "test.Controller", "controller": true, "selfIndex": true})", {"Controller1", "a", "b"}},
+        {R"({"type": "test.Controller", "controller": true, "depth": true})", {"Controller1", "a", "b"}},
         {R"({"type": "test.Controller", "controller": true})", {"a", "b", "Controller1"}},
+        // Named by its library identifier rather than its class.
+        {R"({"type": "TEST_CONTROLLER", "controller": true})", {"a", "b", "Controller1"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.setup);
@@ -121,13 +123,13 @@ TEST_F(PlaceholderTest, CheckSetup_NamesTheKeyAtFault) {
         const char* problem;  // the start of the one problem, or null
     } cases[] = {
         {R"({"type": "test.Plain", "params": {"sound": "a.mp3", "count": 2}})", nullptr},
-        {R"({"type": "test.Controller", "controller": true, "selfIndex": true})", nullptr},
+        {R"({"type": "test.Controller", "controller": true, "depth": true})", nullptr},
         {R"({"type": "test.Missing"})", "\"type\": no library component is named \"test.Missing\""},
         {R"({"type": "test.Library"})", "\"type\": no library component"},
         {R"({"type": "test.Plain", "controller": true})",
          "\"controller\": test.Plain takes over no children"},
         {R"({"type": "test.Plain", "controller": "yes"})", "\"controller\": true or false"},
-        {R"({"type": "test.Plain", "depth": true})", "\"depth\": not a set-up key"},
+        {R"({"type": "test.Plain", "selfIndex": true})", "\"selfIndex\": not a set-up key"},
         {R"({"type": "test.Plain", "params": {"sond": "a.mp3"}})",
          "\"params/sond\": test.Plain has no property"},
         {R"({"type": "test.Plain", "params": {"count": "three"}})", "\"params/count\": "},

@@ -125,6 +125,7 @@ PlacementFixture::PlacementFixture(bool loadLibrary) {
         .base("orvo.vellix.display.components.ControllerWithPH")
         .property<TestController, std::string>("sound", &TestController::setSound);
     r.define<TestController>("test.ArtController").base("test.Controller");
+    r.addConstant("Library.TEST_CONTROLLER", platform::Value("test.Controller"));
     r.define<TestPlaceholder>("test.Placeholder").base("orvo.vellix.library.Placeholder");
     r.setKindClass("placeholder", "test.Placeholder");
     runtime.scheduler().setUncaughtErrorHandler([this](const std::string& m) { errors.push_back(m); });
