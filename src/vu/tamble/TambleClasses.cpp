@@ -6,6 +6,14 @@
 #include "platform/core/Error.hpp"
 #include "platform/display/TimelineClip.hpp"
 #include "vu/tamble/consts/Colors.hpp"
+#include "vu/tamble/containers/menus/activitybook/ActivityMenuButton.hpp"
+#include "vu/tamble/containers/menus/dictionary/DictionaryMenuButton.hpp"
+#include "vu/tamble/containers/menus/games/GamesMenuButton.hpp"
+#include "vu/tamble/containers/menus/home/HomeNaviButton.hpp"
+#include "vu/tamble/containers/menus/home/HomeUnitButton.hpp"
+#include "vu/tamble/containers/menus/lesson/LessonNaviButton.hpp"
+#include "vu/tamble/containers/menus/song/SongMenuButton.hpp"
+#include "vu/tamble/containers/menus/unit/UnitNaviButton.hpp"
 #include "vu/tamble/display/components/audioplayer/TambleAudioPlayer.hpp"
 #include "vu/tamble/display/components/audioplayer/buttons/AudioPlayerPlayButton.hpp"
 #include "vu/tamble/display/components/audioplayer/buttons/AudioPlayerStopButton.hpp"
@@ -89,12 +97,34 @@ void registerAudioPlayer(platform::ClassRegistry& r) {
         .base(CORE_MC);
 }
 
+// The menus' buttons: the editor-placed ones are library symbols that content places by name, the unit and
+// lesson buttons components of their own.
+void registerMenuButtons(platform::ClassRegistry& r) {
+    using namespace containers::menus;
+    const std::string menus = "vu.tamble.containers.menus.";
+    const std::string navigation = "orvo.vellix.containers.menus.buttons.NavigationButton";
+    r.define<home::HomeNaviButton>(menus + "home.HomeNaviButton")
+        .base(navigation)
+        .property("index", &home::HomeNaviButton::setIndex);
+    r.define<home::HomeUnitButton>(menus + "home.HomeUnitButton").base(menus + "home.HomeNaviButton");
+    r.define<unit::UnitNaviButton>(library::Library::UNIT_NAVI_BUTTON)
+        .base("orvo.vellix.containers.menus.buttons.NaviButtonWithContent");
+    r.define<lesson::LessonNaviButton>(library::Library::LESSON_NAVI_BUTTON).base(navigation);
+    r.define<games::GamesMenuButton>(menus + "games.GamesMenuButton").base(navigation);
+    r.define<song::SongMenuButton>(menus + "song.SongMenuButton").base(navigation);
+    r.define<dictionary::DictionaryMenuButton>(menus + "dictionary.DictionaryMenuButton")
+        .base(navigation)
+        .property("labelText", &dictionary::DictionaryMenuButton::setLabelText);
+    r.define<activitybook::ActivityMenuButton>(menus + "activitybook.ActivityMenuButton").base(navigation);
+}
+
 }  // namespace
 
 void registerTambleClasses(platform::ClassRegistry& registry) {
     registerLibrary(registry);
     registerColors(registry);
     registerProps(registry);
+    registerMenuButtons(registry);
     registerAudioPlayer(registry);
 }
 
