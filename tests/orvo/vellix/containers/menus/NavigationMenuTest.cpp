@@ -199,9 +199,13 @@ TEST_F(NavigationMenuTest, TheRevealEndsWithItsLastButtonAndWithTheMenu) {
     // Destroyed mid-reveal (its movie left): nothing more is revealed, no timer is left.
     auto second = placeMenu();
     at(second->setUpAt, 250);
+    auto b2 = std::dynamic_pointer_cast<orvo::display::core::CoreMC>(button("b2"));
+    auto b3 = std::dynamic_pointer_cast<orvo::display::core::CoreMC>(button("b3"));
     second->destroy();
     EXPECT_EQ(host.scheduler().pendingTimers(), before);
     at(second->setUpAt, 1000);
+    EXPECT_FALSE(b2->hasListenerRecord("btnClicked")) << "revealed after its menu went";
+    EXPECT_FALSE(b3->hasListenerRecord("btnClicked")) << "revealed after its menu went";
     EXPECT_TRUE(host.uncaughtErrors().empty());
 }
 
