@@ -1,4 +1,5 @@
-// The course's executable. It opens the window on the SDL host; with --shot it renders headless to a PNG.
+// The course's executable. It opens the course in a window on the SDL host; with --shot it renders headless
+// to a PNG; with --demo it shows the platform's demo page instead of the course.
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -8,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/CourseStart.hpp"
 #include "app/DemoStage.hpp"
 #include "platform/display/Geometry.hpp"
 #include "platform/host/Application.hpp"
@@ -26,11 +28,15 @@ struct Arguments {
     int frames = 0;
     bool fullScreen = false;
     bool touch = false;
+    bool demo = false;
+    std::string installation;
 };
 
 const char* kUsage =
-    "usage: tamble [--fullscreen] [--touch] [--frames N]\n"
-    "       tamble --shot FILE.png [--ms N] [--tap X,Y]...\n"
+    "usage: tamble [--demo] [--course DIR] [--fullscreen] [--touch] [--frames N]\n"
+    "       tamble [--demo] [--course DIR] --shot FILE.png [--ms N] [--tap X,Y]...\n"
+    "  --demo        the platform's demo page instead of the course\n"
+    "  --course DIR  the installation folder (default: the executable's folder)\n"
     "  --fullscreen  open full screen\n"
     "  --touch       behave as on a touch screen\n"
     "  --frames N    quit after N frames\n"
@@ -74,6 +80,10 @@ Arguments parse(int argc, char** argv) {
             a.fullScreen = true;
         } else if (arg == "--touch") {
             a.touch = true;
+        } else if (arg == "--demo") {
+            a.demo = true;
+        } else if (arg == "--course") {
+            a.installation = value(i);
         } else if (arg == "--help" || arg == "-h") {
             std::cout << kUsage;
             std::exit(0);
@@ -84,11 +94,17 @@ Arguments parse(int argc, char** argv) {
     return a;
 }
 
+// What the stage shows: the course, or the demo page; kept alive by the caller.
+std::shared_ptr<void> show(Stage& stage, const Arguments& a) {
+    if (a.demo) return app::DemoStage::build(stage);
+    return app::CourseStart::start(stage, a.installation);
+}
+
 int renderShot(const Arguments& a) {
     HeadlessHost::Options options;
     if (a.touch) options.deviceInfo.touchscreen = TouchscreenType::Any;
     HeadlessHost host(options);
-    auto demo = app::DemoStage::build(host.stage());
+    auto shown = show(host.stage(), a);
     host.advanceTicks(1);
     for (Point p : a.taps) {
         host.tap(p);
@@ -96,6 +112,8 @@ int renderShot(const Arguments& a) {
     }
     host.advanceMs(a.shotMs);
     host.capturePng(*a.shot);
+    for (const auto& error : host.uncaughtErrors()) std::cerr << "tamble: uncaught: " << error << "\n";
+    app::CourseStart::reset();
     return 0;
 }
 
@@ -109,8 +127,10 @@ int openWindow(const Arguments& a) {
         options.deviceInfo = info;
     }
     SdlHost host(options);
-    auto demo = app::DemoStage::build(host.stage());
-    return host.run();
+    auto shown = show(host.stage(), a);
+    int code = host.run();
+    app::CourseStart::reset();
+    return code;
 }
 
 }  // namespace
@@ -119,6 +139,8 @@ int main(int argc, char** argv) {
     Arguments args;
     try {
         args = parse(argc, argv);
+        if (args.installation.empty())
+            args.installation = app::CourseStart::installationOfExecutable(argv[0]);
     } catch (const std::exception& e) {
         std::cerr << "tamble: " << e.what() << "\n" << kUsage;
         return 2;

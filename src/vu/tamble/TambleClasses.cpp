@@ -25,6 +25,9 @@
 #include "vu/tamble/display/components/audioplayer/volumecontrol/AudioPlayerVolumeIndicator.hpp"
 #include "vu/tamble/library/Library.hpp"
 #include "vu/tamble/props/SWFProps.hpp"
+#include "vu/tamble/Tamble.hpp"
+#include "vu/tamble/containers/TambleMasterContainer.hpp"
+#include "vu/tamble/swf/SWF.hpp"
 
 namespace vu::tamble {
 
@@ -118,12 +121,21 @@ void registerMenuButtons(platform::ClassRegistry& r) {
     r.define<activitybook::ActivityMenuButton>(menus + "activitybook.ActivityMenuButton").base(navigation);
 }
 
+// The application's document class, its master container and every content movie's document class.
+void registerStartUp(platform::ClassRegistry& r) {
+    r.define<Tamble>("vu.tamble.Tamble").base("orvo.vellix.swf.MainSWF");
+    r.define<containers::TambleMasterContainer>("vu.tamble.containers.TambleMasterContainer")
+        .base("orvo.vellix.containers.MasterContainer");
+    r.define<swf::SWF>("vu.tamble.swf.SWF").base("orvo.vellix.swf.ExternalSWF");
+}
+
 }  // namespace
 
 void registerTambleClasses(platform::ClassRegistry& registry) {
     registerLibrary(registry);
     registerColors(registry);
     registerProps(registry);
+    registerStartUp(registry);
     registerMenuButtons(registry);
     registerAudioPlayer(registry);
 }

@@ -1,0 +1,77 @@
+#include "app/CourseStart.hpp"
+
+#include <filesystem>
+#include <system_error>
+
+#include "orvo/OrvoClasses.hpp"
+#include "orvo/display/video/VideoManager.hpp"
+#include "orvo/utils/DeviceInfo.hpp"
+#include "orvo/utils/VisualUtil.hpp"
+#include "orvo/vellix/library/LibraryManager.hpp"
+#include "orvo/vellix/utils/AppPropsManager.hpp"
+#include "orvo/vellix/utils/AssetsManager.hpp"
+#include "orvo/vellix/utils/AudioManager.hpp"
+#include "orvo/vellix/utils/NavigationManager.hpp"
+#include "orvo/vellix/utils/RefreshManager.hpp"
+#include "orvo/vellix/utils/ScreensManager.hpp"
+#include "platform/core/Error.hpp"
+#include "platform/display/Stage.hpp"
+#include "platform/movie/ClassRegistry.hpp"
+#include "platform/movie/FrameScriptQueue.hpp"
+#include "platform/movie/Installation.hpp"
+#include "vu/tamble/TambleClasses.hpp"
+
+namespace app {
+
+std::string CourseStart::installationOfExecutable(const char* argv0) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    fs::path self = fs::canonical("/proc/self/exe", error);
+    if (error && argv0) self = fs::absolute(argv0, error);
+    return self.parent_path().string();
+}
+
+std::shared_ptr<platform::DisplayObject> CourseStart::start(platform::Stage& stage,
+                                                            const std::string& installation,
+                                                            const std::string& documentClass) {
+    if (!std::filesystem::is_regular_file(std::filesystem::path(installation) / "library.json"))
+        throw platform::Error("No course is installed in \"" + installation + "\": library.json is missing");
+    reset();
+    platform::Installation::setRoot(installation);
+    registerClasses();
+    auto document = std::dynamic_pointer_cast<platform::DisplayObject>(
+        platform::ClassRegistry::instance().create(documentClass));
+    if (!document) throw platform::Error("\"" + documentClass + "\" is no display object");
+    // The application stands on the stage from the start; its set-up runs on arrival.
+    stage.addChild(document);
+    return document;
+}
+
+void CourseStart::reset() {
+    resetServices();
+    platform::FrameScriptQueue::reset();
+    platform::ClassRegistry::reset();
+    platform::Installation::reset();
+}
+
+void CourseStart::registerClasses() {
+    auto& registry = platform::ClassRegistry::instance();
+    platform::registerPlatformClasses(registry);
+    orvo::registerOrvoClasses(registry);
+    vu::tamble::registerTambleClasses(registry);
+}
+
+void CourseStart::resetServices() {
+    orvo::vellix::utils::NavigationManager::reset();
+    orvo::vellix::library::LibraryManager::reset();
+    orvo::vellix::utils::AudioManager::reset();
+    orvo::vellix::utils::AssetsManager::reset();
+    orvo::vellix::utils::RefreshManager::clear();
+    orvo::vellix::utils::ScreensManager::reset();
+    orvo::vellix::utils::AppPropsManager::reset();
+    orvo::utils::DeviceInfo::reset();
+    orvo::utils::VisualUtil::reset();
+    orvo::display::video::VideoManager::resetState();
+}
+
+}  // namespace app

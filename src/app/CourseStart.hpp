@@ -1,0 +1,36 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+namespace platform {
+class DisplayObject;
+class Stage;
+}  // namespace platform
+
+namespace app {
+
+// How the course is brought up on a host, the same for the window, the headless picture and the tests:
+// the installation folder in force, every layer's classes registered, the framework's services in their
+// start state, and the application's document class made by name and put on the stage, where it starts.
+class CourseStart {
+public:
+    static constexpr const char* DOCUMENT_CLASS = "vu.tamble.Tamble";
+
+    CourseStart() = delete;
+
+    // The installation folder the executable lies in.
+    static std::string installationOfExecutable(const char* argv0);
+    // Throws when the folder holds no component library or the class is not a display object.
+    static std::shared_ptr<platform::DisplayObject> start(platform::Stage& stage,
+                                                          const std::string& installation,
+                                                          const std::string& documentClass = DOCUMENT_CLASS);
+    // The registry emptied and every static service back to its start state.
+    static void reset();
+
+private:
+    static void registerClasses();
+    static void resetServices();
+};
+
+}  // namespace app

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <memory>
+
+#include "orvo/vellix/interfaces/ILibraryComponent.hpp"
+#include "orvo/vellix/swf/ExternalSWF.hpp"
+
+namespace vu::tamble::swf {
+
+// The document class of every content movie: the course's settings table when the movie runs by itself,
+// and the border and title bar of the course on every page.
+class SWF : public orvo::vellix::swf::ExternalSWF {
+public:
+    SWF();
+
+    const std::shared_ptr<orvo::vellix::interfaces::ILibraryComponent>& getBorder() const { return border; }
+    const std::shared_ptr<orvo::vellix::interfaces::ILibraryComponent>& getTitleBar() const {
+        return titleBar;
+    }
+
+protected:
+    void initComponents() override;
+
+    std::shared_ptr<orvo::vellix::interfaces::ILibraryComponent> border;
+
+private:
+    void addOnTop(const std::shared_ptr<orvo::vellix::interfaces::ILibraryComponent>& component);
+};
+
+}  // namespace vu::tamble::swf
