@@ -16,6 +16,8 @@
 #include "orvo/vellix/display/components/buttons/ButtonWithSound.hpp"
 #include "orvo/vellix/display/components/buttons/SimpleButton.hpp"
 #include "orvo/vellix/display/components/buttons/misc/ButtonIcon.hpp"
+#include "orvo/vellix/display/screens/QuitScreen.hpp"
+#include "orvo/vellix/display/titlebar/Titlebar.hpp"
 #include "orvo/vellix/library/Placeholder.hpp"
 
 namespace orvo {
@@ -131,6 +133,23 @@ void registerMenus(platform::ClassRegistry& r) {
         .base("orvo.vellix.display.components.ControllerWithPH");
 }
 
+void registerTitlebar(platform::ClassRegistry& r) {
+    using namespace vellix::display;
+    r.declare("orvo.display.behaviours.interfaces.IModable", true);
+    r.define<titlebar::Titlebar>("orvo.vellix.display.titlebar.Titlebar")
+        .base(CORE_MC)
+        .implements("orvo.vellix.interfaces.ILibraryComponent")
+        .implements("orvo.display.behaviours.interfaces.IModable");
+    r.define<titlebar::QuitButton>("orvo.vellix.display.titlebar.QuitButton")
+        .base("orvo.display.components.buttons.CoreButton");
+    r.define<screens::Screen>("orvo.vellix.display.screens.Screen")
+        .base(CORE_MC)
+        .implements("orvo.vellix.interfaces.ILibraryComponent")
+        .implements("orvo.display.behaviours.interfaces.IAnimatable");
+    r.define<screens::QuitScreen>("orvo.vellix.display.screens.QuitScreen")
+        .base("orvo.vellix.display.screens.Screen");
+}
+
 // The bar's bases: abstract, so only the course's subclasses are made.
 void registerButtonBar(platform::ClassRegistry& r) {
     r.declare("orvo.vellix.interfaces.IButtonBarButton", true)
@@ -153,6 +172,7 @@ void registerOrvoClasses(platform::ClassRegistry& registry) {
     registerButtons(registry);
     registerButtonBar(registry);
     registerMenus(registry);
+    registerTitlebar(registry);
 }
 
 }  // namespace orvo
