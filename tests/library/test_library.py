@@ -2,7 +2,6 @@
 """Checks of the component library artwork: the installed description is the generator's, holds what the
 component classes look up, and the checks notice the faults that would break those look-ups."""
 
-import copy
 import json
 import os
 import sys
@@ -20,13 +19,19 @@ def committed():
         return json.load(f)
 
 
+def generated_library():
+    # With every class, including those whose code is not in yet: the checks look up by class.
+    return json.loads(json.dumps(make_library.library(), ensure_ascii=False))
+
+
 class LibraryArtwork(unittest.TestCase):
     def test_committed_description_is_the_generated_one(self):
-        self.assertEqual(committed(), json.loads(json.dumps(make_library.library(), ensure_ascii=False)),
+        generated = make_library.without_pending(make_library.library())
+        self.assertEqual(committed(), json.loads(json.dumps(generated, ensure_ascii=False)),
                          "library/library.json is stale: run tools/libraryart/make_library.py")
 
     def test_artwork_holds_what_the_classes_look_up(self):
-        self.assertEqual(check.check(committed()), [])
+        self.assertEqual(check.check(generated_library()), [])
 
     def test_faults_are_noticed(self):
         def drop_bar_button(s):
@@ -65,7 +70,7 @@ class LibraryArtwork(unittest.TestCase):
                   quit_screen_partial]
         for fault in faults:
             with self.subTest(fault=fault.__name__):
-                lib = copy.deepcopy(committed())
+                lib = generated_library()
                 fault(lib["symbols"])
                 self.assertNotEqual(check.check(lib), [])
 

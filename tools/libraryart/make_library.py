@@ -23,6 +23,30 @@ from pages import page_symbols  # noqa: E402
 from shell import bar_symbols, player_symbols, title_symbols  # noqa: E402
 
 
+# Classes whose code is not in yet: their artwork is kept, but written without the class, since the content
+# compiler refuses a class it does not know. Empty this as the classes arrive.
+PENDING_CLASSES = {
+    "vu.tamble.display.components.misc.Border",
+    "vu.tamble.display.buttonbar.TambleButtonBar",
+    "vu.tamble.display.buttonbar.buttons.TambleButtonBarButton",
+    "vu.tamble.display.buttonbar.buttons.SubMenuButton",
+    "vu.tamble.display.buttonbar.buttons.ButtonBarNaviButton",
+}
+
+
+def without_pending(node):
+    if isinstance(node, dict):
+        if node.get("class") in PENDING_CLASSES:
+            node = dict(node)
+            del node["class"]
+            if node.get("kind") == "instance":
+                node["kind"] = "clip"
+        return {k: without_pending(v) for k, v in node.items()}
+    if isinstance(node, list):
+        return [without_pending(v) for v in node]
+    return node
+
+
 def library(later=False):
     """The library movie. `later` adds the artwork of page components whose classes come later: the
     content compiler refuses a symbol whose class is not registered."""
@@ -69,7 +93,7 @@ def main():
         print("make_library: " + p, file=sys.stderr)
     if problems:
         raise SystemExit(1)
-    write(args.out, lib)
+    write(args.out, without_pending(lib))
     if args.preview:
         movie = preview.movie(copy.deepcopy(library(True)["symbols"]))
         write(os.path.join(args.preview, "preview.json"), movie)
