@@ -6,6 +6,16 @@
 #include "platform/core/Error.hpp"
 #include "platform/display/TimelineClip.hpp"
 #include "vu/tamble/consts/Colors.hpp"
+#include "vu/tamble/containers/menus/activitybook/ActivityBookMenu.hpp"
+#include "vu/tamble/containers/menus/dictionary/DictionaryMenu.hpp"
+#include "vu/tamble/containers/menus/games/GamesMenu.hpp"
+#include "vu/tamble/containers/menus/home/HomeMenu.hpp"
+#include "vu/tamble/containers/menus/home/HomeMenuActivity.hpp"
+#include "vu/tamble/containers/menus/lesson/LessonMenu.hpp"
+#include "vu/tamble/containers/menus/review/ReviewMenu.hpp"
+#include "vu/tamble/containers/menus/song/SongsMenu.hpp"
+#include "vu/tamble/containers/menus/storytime/StorytimeMenu.hpp"
+#include "vu/tamble/containers/menus/unit/UnitMenu.hpp"
 #include "vu/tamble/containers/menus/activitybook/ActivityMenuButton.hpp"
 #include "vu/tamble/containers/menus/dictionary/DictionaryMenuButton.hpp"
 #include "vu/tamble/containers/menus/games/GamesMenuButton.hpp"
@@ -121,6 +131,23 @@ void registerMenuButtons(platform::ClassRegistry& r) {
     r.define<activitybook::ActivityMenuButton>(menus + "activitybook.ActivityMenuButton").base(navigation);
 }
 
+// The ten menus, each placed by content under its component identifier.
+void registerMenus(platform::ClassRegistry& r) {
+    using namespace containers::menus;
+    using library::Library;
+    const std::string menu = "orvo.vellix.containers.menus.NavigationMenu";
+    r.define<home::HomeMenu>(Library::HOME_MENU).base(menu);
+    r.define<unit::UnitMenu>(Library::UNIT_MENU).base(menu);
+    r.define<lesson::LessonMenu>(Library::LESSON_MENU).base(menu);
+    r.define<review::ReviewMenu>(Library::REVIEW_MENU).base(menu);
+    r.define<storytime::StorytimeMenu>(Library::STORYTIME_MENU).base(menu);
+    r.define<games::GamesMenu>(Library::GAMES_MENU).base(menu);
+    r.define<song::SongsMenu>(Library::SONGS_MENU).base(menu);
+    r.define<dictionary::DictionaryMenu>(Library::DICTIONARY_MENU).base(menu);
+    r.define<home::HomeMenuActivity>(Library::HOME_MENU_ACTIVITY).base(menu);
+    r.define<activitybook::ActivityBookMenu>(Library::ACTIVITY_BOOK_MENU).base(menu);
+}
+
 // The application's document class, its master container and every content movie's document class.
 void registerStartUp(platform::ClassRegistry& r) {
     r.define<Tamble>("vu.tamble.Tamble").base("orvo.vellix.swf.MainSWF");
@@ -137,6 +164,7 @@ void registerTambleClasses(platform::ClassRegistry& registry) {
     registerProps(registry);
     registerStartUp(registry);
     registerMenuButtons(registry);
+    registerMenus(registry);
     registerAudioPlayer(registry);
 }
 
