@@ -24,6 +24,10 @@
 #include "vu/tamble/containers/menus/lesson/LessonNaviButton.hpp"
 #include "vu/tamble/containers/menus/song/SongMenuButton.hpp"
 #include "vu/tamble/containers/menus/unit/UnitNaviButton.hpp"
+#include "vu/tamble/display/buttonbar/TambleButtonBar.hpp"
+#include "vu/tamble/display/buttonbar/buttons/ButtonBarNaviButton.hpp"
+#include "vu/tamble/display/buttonbar/buttons/SubMenuButton.hpp"
+#include "vu/tamble/display/buttonbar/buttons/TambleButtonBarButton.hpp"
 #include "vu/tamble/display/components/audioplayer/TambleAudioPlayer.hpp"
 #include "vu/tamble/display/components/audioplayer/buttons/AudioPlayerPlayButton.hpp"
 #include "vu/tamble/display/components/audioplayer/buttons/AudioPlayerStopButton.hpp"
@@ -156,6 +160,18 @@ void registerStartUp(platform::ClassRegistry& r) {
     r.define<swf::SWF>("vu.tamble.swf.SWF").base("orvo.vellix.swf.ExternalSWF");
 }
 
+// The course's bar with its buttons, its sub-menu button and the sub-menu's shortcuts.
+void registerButtonBar(platform::ClassRegistry& r) {
+    using namespace display::buttonbar;
+    const std::string bar = "vu.tamble.display.buttonbar.";
+    const std::string button = "orvo.display.components.buttons.CoreButton";
+    r.define<TambleButtonBar>(library::Library::BUTTONBAR).base("orvo.vellix.display.buttonbar.ButtonBar");
+    r.define<buttons::TambleButtonBarButton>(bar + "buttons.TambleButtonBarButton")
+        .base("orvo.vellix.display.buttonbar.buttons.ButtonBarButton");
+    r.define<buttons::SubMenuButton>(bar + "buttons.SubMenuButton").base(button);
+    r.define<buttons::ButtonBarNaviButton>(bar + "buttons.ButtonBarNaviButton").base(button);
+}
+
 }  // namespace
 
 void registerTambleClasses(platform::ClassRegistry& registry) {
@@ -166,6 +182,7 @@ void registerTambleClasses(platform::ClassRegistry& registry) {
     registerMenuButtons(registry);
     registerMenus(registry);
     registerAudioPlayer(registry);
+    registerButtonBar(registry);
 }
 
 }  // namespace vu::tamble

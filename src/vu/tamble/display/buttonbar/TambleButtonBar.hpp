@@ -1,0 +1,66 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "orvo/vellix/display/buttonbar/ButtonBar.hpp"
+
+namespace vu::tamble::display::components::audioplayer {
+class TambleAudioPlayer;
+}
+
+namespace vu::tamble::display::buttonbar {
+
+namespace buttons {
+class ButtonBarNaviButton;
+class SubMenuButton;
+}  // namespace buttons
+
+// The course's bar: the framework bar with an eighth button that opens and closes the page audio player,
+// a sub-menu that raises the whole bar by 80 px to uncover four shortcuts (Games, Songs, Letter Sounds,
+// Picture Dictionary), and buttons that scale in and out. It holds the one audio player of the run, made
+// with the bar and its child exactly while the shown movie has page audio.
+class TambleButtonBar : public orvo::vellix::display::buttonbar::ButtonBar {
+public:
+    static constexpr double Y_DEFAULT = 645;
+    static constexpr double Y_SUBMENU = 565;
+    static constexpr double SUBMENU_TIME = 0.4;
+    static constexpr std::array<const char*, 4> NAVI_BUTTONS_PATHS = {"{Games}", "{Songs}", "{Letter Sounds}",
+                                                                      "{Picture Dictionary}"};
+    static constexpr const char* AUDIO_PLAYER_CLASS =
+        "vu.tamble.display.components.audioplayer.TambleAudioPlayer";
+
+    TambleButtonBar();
+
+    // The base choice, plus the audio-player button when the movie lists page sounds; applied at once.
+    std::vector<int> setupWithSWF(
+        const std::shared_ptr<orvo::vellix::interfaces::IExternalSWF>& swf) override;
+
+    const std::shared_ptr<components::audioplayer::TambleAudioPlayer>& getAudioPlayer() const {
+        return audioPlayer;
+    }
+    bool isSubMenuVisible() const { return subMenuVisible; }
+    const std::shared_ptr<buttons::SubMenuButton>& getSubMenuButton() const { return subMenuButton; }
+    const std::vector<std::shared_ptr<buttons::ButtonBarNaviButton>>& getNaviButtons() const {
+        return naviButtons;
+    }
+
+protected:
+    void initButtons() override;
+    void buttonInteraction(platform::Event& event) override;
+
+private:
+    void toggleSubMenu(platform::Event& event);
+    void naviButtonClicked(const buttons::ButtonBarNaviButton* button);
+    void setSubMenuVisibility(bool visible);
+    void setBarButtonsVisibility(bool visible);
+    void toggleAudioPlayer();
+
+    std::shared_ptr<buttons::SubMenuButton> subMenuButton;
+    bool subMenuVisible = false;
+    std::vector<std::shared_ptr<buttons::ButtonBarNaviButton>> naviButtons;
+    std::shared_ptr<components::audioplayer::TambleAudioPlayer> audioPlayer;
+};
+
+}  // namespace vu::tamble::display::buttonbar
