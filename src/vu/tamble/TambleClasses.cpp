@@ -37,6 +37,8 @@
 #include "vu/tamble/display/components/audioplayer/volumecontrol/AudioPlayerVolumeButton.hpp"
 #include "vu/tamble/display/components/audioplayer/volumecontrol/AudioPlayerVolumeControl.hpp"
 #include "vu/tamble/display/components/audioplayer/volumecontrol/AudioPlayerVolumeIndicator.hpp"
+#include "vu/tamble/display/screens/TambleQuitScreen.hpp"
+#include "vu/tamble/display/titlebar/TambleTitlebar.hpp"
 #include "vu/tamble/library/Library.hpp"
 #include "vu/tamble/props/SWFProps.hpp"
 #include "vu/tamble/Tamble.hpp"
@@ -172,12 +174,21 @@ void registerButtonBar(platform::ClassRegistry& r) {
     r.define<buttons::ButtonBarNaviButton>(bar + "buttons.ButtonBarNaviButton").base(button);
 }
 
+// The title bar that every content movie gets, and the quit screen it opens.
+void registerTitlebar(platform::ClassRegistry& r) {
+    r.define<display::titlebar::TambleTitlebar>(library::Library::TITLEBAR)
+        .base("orvo.vellix.display.titlebar.Titlebar");
+    r.define<display::screens::TambleQuitScreen>(display::screens::TambleQuitScreen::CLASS_NAME)
+        .base("orvo.vellix.display.screens.QuitScreen");
+}
+
 }  // namespace
 
 void registerTambleClasses(platform::ClassRegistry& registry) {
     registerLibrary(registry);
     registerColors(registry);
     registerProps(registry);
+    registerTitlebar(registry);
     registerStartUp(registry);
     registerMenuButtons(registry);
     registerMenus(registry);
