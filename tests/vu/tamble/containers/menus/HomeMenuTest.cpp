@@ -51,6 +51,7 @@ TEST_F(HomeMenuTest, UnitButtonsGrowInAndSectionButtonsFadeInOneEvery200ms) {
     EXPECT_GT(first->scaleX(), 0);
     at(700);
     EXPECT_DOUBLE_EQ(first->scaleX(), 1) << "grown in 0.4 s";
+    EXPECT_EQ(first->alpha(), 1) << "a unit button only grows; it never fades";
     EXPECT_EQ(tapAndTakeRequest(buttons[0]), "externalSWF/{Unit 1}/root.json");
 
     // The fourteenth button is revealed at 14 x 200 ms and fades in over 0.8 s.

@@ -13,6 +13,10 @@ public:
     virtual void setIndex(int value);
 
 protected:
+    // For a subclass that makes its own behaviour: the fade would leave its owner transparent.
+    struct OwnAnimation {};
+    explicit HomeNaviButton(OwnAnimation) {}
+
     void setAnimation() override;
 
     int _index = 0;

@@ -8,7 +8,7 @@
 
 namespace vu::tamble::containers::menus::home {
 
-HomeUnitButton::HomeUnitButton() {
+HomeUnitButton::HomeUnitButton() : HomeNaviButton(OwnAnimation{}) {
     HomeUnitButton::setAnimation();
 }
 
