@@ -43,6 +43,7 @@
 #include "vu/tamble/props/SWFProps.hpp"
 #include "vu/tamble/Tamble.hpp"
 #include "vu/tamble/containers/TambleMasterContainer.hpp"
+#include "vu/tamble/display/components/misc/Border.hpp"
 #include "vu/tamble/swf/SWF.hpp"
 
 namespace vu::tamble {
@@ -154,12 +155,16 @@ void registerMenus(platform::ClassRegistry& r) {
     r.define<activitybook::ActivityBookMenu>(Library::ACTIVITY_BOOK_MENU).base(menu);
 }
 
-// The application's document class, its master container and every content movie's document class.
+// The application's document class, its master container, every content movie's document class and the
+// frame over its pages.
 void registerStartUp(platform::ClassRegistry& r) {
     r.define<Tamble>("vu.tamble.Tamble").base("orvo.vellix.swf.MainSWF");
     r.define<containers::TambleMasterContainer>("vu.tamble.containers.TambleMasterContainer")
         .base("orvo.vellix.containers.MasterContainer");
     r.define<swf::SWF>("vu.tamble.swf.SWF").base("orvo.vellix.swf.ExternalSWF");
+    r.define<display::components::misc::Border>(library::Library::BORDER)
+        .base(CORE_MC)
+        .implements("orvo.vellix.interfaces.ILibraryComponent");
 }
 
 // The course's bar with its buttons, its sub-menu button and the sub-menu's shortcuts.

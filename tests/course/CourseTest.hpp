@@ -1,0 +1,79 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "course/CourseDriver.hpp"
+#include "orvo/vellix/consts/ButtonBarButtons.hpp"
+#include "orvo/vellix/interfaces/INavigationButton.hpp"
+
+namespace course_test {
+
+// A fresh course on the headless host for each test, over the build's installation folder.
+class CourseTest : public ::testing::Test {
+protected:
+    void SetUp() override { driver = std::make_unique<CourseDriver>(options()); }
+    void TearDown() override {
+        if (driver) {
+            for (const auto& error : driver->uncaughtErrors()) ADD_FAILURE() << "uncaught: " << error;
+        }
+        driver.reset();
+    }
+    virtual CourseDriver::Options options() const { return CourseDriver::Options(); }
+
+    // Started, intro skipped, home menu on show and settled.
+    void startAtHome() {
+        driver->start();
+        driver->skipIntro();
+        ASSERT_EQ(driver->moviePath(), home());
+    }
+    static std::string home() { return "externalSWF/root.json"; }
+    static std::string movie(const std::string& folder) {
+        return folder.empty() ? home() : "externalSWF/" + folder + "/root.json";
+    }
+
+    // The menu buttons of the movie on show, in display order.
+    std::vector<std::shared_ptr<orvo::vellix::interfaces::INavigationButton>> menuButtons() const {
+        std::vector<std::shared_ptr<orvo::vellix::interfaces::INavigationButton>> found;
+        auto shown = std::dynamic_pointer_cast<platform::DisplayObject>(driver->movie());
+        if (!shown) return found;
+        for (const auto& button : driver->findAll<orvo::vellix::interfaces::INavigationButton>()) {
+            auto object = std::dynamic_pointer_cast<platform::DisplayObject>(button);
+            for (auto at = object ? object->parent() : nullptr; at; at = at->parent())
+                if (at == shown) {
+                    found.push_back(button);
+                    break;
+                }
+        }
+        return found;
+    }
+    static platform::DisplayObject& displayOf(
+        const std::shared_ptr<orvo::vellix::interfaces::INavigationButton>& button) {
+        return dynamic_cast<platform::DisplayObject&>(*button);
+    }
+    // The bar's navigation buttons on show, leaving out the sub-menu and anything else the bar holds.
+    std::vector<int> navigationButtons() const {
+        using orvo::vellix::consts::ButtonBarButtons;
+        std::vector<int> shown;
+        for (int id : driver->barButtons())
+            if (id != ButtonBarButtons::WORDLIST && id >= ButtonBarButtons::HOME &&
+                id <= ButtonBarButtons::AUDIOPLAYER)
+                shown.push_back(id);
+        return shown;
+    }
+    // Waits until the menu's last button is on show and answers taps.
+    bool waitForMenu(double limitMs = 6000) {
+        return driver->waitFor(
+            [&] {
+                auto buttons = menuButtons();
+                return !buttons.empty() && CourseDriver::isShown(displayOf(buttons.back()));
+            },
+            limitMs);
+    }
+
+    std::unique_ptr<CourseDriver> driver;
+};
+
+}  // namespace course_test

@@ -1,0 +1,45 @@
+#include <gtest/gtest.h>
+
+#include "course/CourseTest.hpp"
+#include "orvo/display/video/VideoManager.hpp"
+#include "orvo/vellix/containers/MasterContainer.hpp"
+
+namespace course_test {
+namespace {
+
+using orvo::display::video::VideoManager;
+
+class StartUp : public CourseTest {};
+
+TEST_F(StartUp, TheIntroPlaysFullScreenAndOneTapOpensTheHomeMovie) {
+    driver->start();
+    driver->advanceMs(300);
+    // The intro covers the stage; the application's own display is hidden behind it.
+    ASSERT_TRUE(VideoManager::viewport());
+    EXPECT_TRUE(VideoManager::isFullScreen());
+    EXPECT_FALSE(driver->document()->visible());
+    EXPECT_EQ(driver->movie(), nullptr);
+
+    driver->tap(platform::Point{100, 700});
+    EXPECT_TRUE(driver->document()->visible());
+    EXPECT_FALSE(VideoManager::viewport());
+    ASSERT_TRUE(driver->waitFor([&] { return driver->movie() != nullptr; }));
+    EXPECT_EQ(driver->moviePath(), home());
+    EXPECT_EQ(driver->page(), 1);
+
+    // A later tap does not end the intro again: one container, one home movie.
+    driver->tap(platform::Point{100, 700});
+    driver->settle();
+    EXPECT_EQ(driver->findAll<orvo::vellix::containers::MasterContainer>().size(), 1u);
+    EXPECT_EQ(driver->moviePath(), home());
+}
+
+TEST_F(StartUp, TheIntroEndsByItselfWhenTheVideoIsOver) {
+    driver->start();
+    ASSERT_TRUE(driver->waitFor([&] { return driver->movie() != nullptr; }, 60000));
+    EXPECT_TRUE(driver->document()->visible());
+    EXPECT_EQ(driver->moviePath(), home());
+}
+
+}  // namespace
+}  // namespace course_test
