@@ -25,13 +25,7 @@ from shell import bar_symbols, player_symbols, title_symbols  # noqa: E402
 
 # Classes whose code is not in yet: their artwork is kept, but written without the class, since the content
 # compiler refuses a class it does not know. Empty this as the classes arrive.
-PENDING_CLASSES = {
-    "vu.tamble.display.components.misc.Border",
-    "vu.tamble.display.buttonbar.TambleButtonBar",
-    "vu.tamble.display.buttonbar.buttons.TambleButtonBarButton",
-    "vu.tamble.display.buttonbar.buttons.SubMenuButton",
-    "vu.tamble.display.buttonbar.buttons.ButtonBarNaviButton",
-}
+PENDING_CLASSES = set()
 
 
 def without_pending(node):
