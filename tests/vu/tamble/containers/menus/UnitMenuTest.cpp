@@ -1,5 +1,6 @@
 #include "vu/tamble/containers/menus/unit/UnitMenu.hpp"
 
+#include "platform/display/BitmapData.hpp"
 #include "platform/display/Shape.hpp"
 #include "vu/tamble/containers/menus/MenuFixture.hpp"
 #include "vu/tamble/containers/menus/unit/UnitNaviButton.hpp"
@@ -61,6 +62,14 @@ TEST_F(UnitMenuTest, AUnitButtonIsOutlinedInTheCourseColourAndFadesIn) {
     EXPECT_LT(button->alpha(), 1);
     at(200 + 1000);
     EXPECT_DOUBLE_EQ(button->alpha(), 1);
+
+    // Drawn in the course colour: on half-pixel coordinates the 1-pixel line covers whole pixels.
+    button->setX(button->x() + 0.5);
+    button->setY(button->y() + 0.5);
+    const auto origin = button->localToGlobal({0, 0});
+    auto shot = host.capture();
+    EXPECT_EQ(shot->getPixel(int(origin.x) + 100, int(origin.y)) & 0xFFFFFF, 0x1A6AA0u);
+    EXPECT_EQ(shot->getPixel(int(origin.x), int(origin.y) + 75) & 0xFFFFFF, 0x1A6AA0u);
 }
 
 }  // namespace
