@@ -65,7 +65,13 @@ class LibraryArtwork(unittest.TestCase):
         def quit_screen_partial(s):
             s["TambleQuitScreen"]["children"][0]["items"][0]["rect"] = [100, 100, 800, 500]
 
-        faults = [drop_bar_button, shortcut_out_of_view, quit_button_on_one_frame, second_line_missing,
+        def dot_on_its_centre(s):
+            s["KaraokeDot"]["children"][0]["y"] = 13
+
+        def icon_per_frame(s):
+            next(c for c in s["SolutionButton"]["children"] if c["kind"] == "instance")["frames"] = 1
+
+        faults = [dot_on_its_centre, icon_per_frame, drop_bar_button, shortcut_out_of_view, quit_button_on_one_frame, second_line_missing,
                   guide_bar_moved, four_volume_steps, unit_number_per_frame, bar_button_from_corner,
                   quit_screen_partial]
         for fault in faults:

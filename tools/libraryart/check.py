@@ -224,6 +224,33 @@ def check_menus(symbols):
     return out
 
 
+def check_page_components(symbols):
+    out = []
+    icon = "orvo.vellix.display.components.buttons.misc.ButtonIcon"
+    iname, isym = by_class(symbols, icon)
+    if isym:
+        out += check_frames(isym, iname, 2)
+    for cls in ("SolutionButton", "ReturnButton"):
+        name, sym = by_class(symbols, "vu.tamble.display.components.buttons." + cls)
+        if not sym:
+            continue
+        out += check_frames(sym, name, 3)
+        icons = [c for c in sym["children"] if class_of(c, symbols) == icon]
+        if len(icons) != 1 or span(icons[0], sym.get("frames", 1)) != (1, 3):
+            out.append("%s: needs one icon standing on frames 1 to 3" % name)
+    for cls, count in (("vu.tamble.display.components.buttons.SoundButton", 3),
+                       ("vu.tamble.containers.exercises.color.ColorButton", 6)):
+        name, sym = by_class(symbols, cls)
+        if sym:
+            out += check_frames(sym, name, count)
+    name, dot = by_class(symbols, "vu.tamble.containers.activities.karaokesong.KaraokeDot")
+    if dot:
+        e = extent(dot, symbols)
+        if abs(e[0] + e[2]) > 2 or abs(e[3]) > 2:
+            out.append("%s: registration point should be its bottom centre" % name)
+    return out
+
+
 def check_references(symbols):
     out = []
 
@@ -244,6 +271,7 @@ def check(library):
     out = []
     if library.get("documentClass") != "vu.tamble.library.Library":
         out.append("library: the document class must be vu.tamble.library.Library")
-    for fn in (check_references, check_bar, check_titlebar, check_player, check_quit_screen, check_menus):
+    for fn in (check_references, check_bar, check_titlebar, check_player, check_quit_screen, check_menus,
+               check_page_components):
         out += fn(symbols)
     return out

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the component library movie description, and on request a preview of every symbol.
 
-    make_library.py [--out library/library.json] [--with-later] [--preview <folder>]
+    make_library.py [--out library/library.json] [--preview <folder>]
 
 The library is generated so that the looks of all buttons come from one set of rules (art.py); the written
 file is what the content compiler checks and installs. The preview is a movie of plain clips (no classes),
@@ -25,7 +25,13 @@ from shell import bar_symbols, player_symbols, title_symbols  # noqa: E402
 
 # Classes whose code is not in yet: their artwork is kept, but written without the class, since the content
 # compiler refuses a class it does not know. Empty this as the classes arrive.
-PENDING_CLASSES = set()
+PENDING_CLASSES = {
+    "vu.tamble.display.components.buttons.SolutionButton",
+    "vu.tamble.display.components.buttons.ReturnButton",
+    "vu.tamble.display.components.buttons.SoundButton",
+    "vu.tamble.containers.exercises.color.ColorButton",
+    "vu.tamble.containers.activities.karaokesong.KaraokeDot",
+}
 
 
 def without_pending(node):
@@ -41,14 +47,10 @@ def without_pending(node):
     return node
 
 
-def library(later=False):
-    """The library movie. `later` adds the artwork of page components whose classes come later: the
-    content compiler refuses a symbol whose class is not registered."""
+def library():
+    """The library movie, every symbol with its class."""
     symbols = {}
-    parts = [bar_symbols(), player_symbols(), title_symbols(), menu_symbols()]
-    if later:
-        parts.append(page_symbols())
-    for part in parts:
+    for part in (bar_symbols(), player_symbols(), title_symbols(), menu_symbols(), page_symbols()):
         for name, sym in part.items():
             if name in symbols:
                 raise SystemExit("symbol defined twice: " + name)
@@ -78,10 +80,8 @@ def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("--out", default=os.path.join(root, "library", "library.json"))
     ap.add_argument("--preview")
-    ap.add_argument("--with-later", action="store_true",
-                    help="also the solution, return, sound and colour buttons and the karaoke dot")
     args = ap.parse_args()
-    lib = library(args.with_later)
+    lib = library()
     problems = check.check(lib)
     for p in problems:
         print("make_library: " + p, file=sys.stderr)
@@ -89,7 +89,7 @@ def main():
         raise SystemExit(1)
     write(args.out, without_pending(lib))
     if args.preview:
-        movie = preview.movie(copy.deepcopy(library(True)["symbols"]))
+        movie = preview.movie(copy.deepcopy(lib["symbols"]))
         write(os.path.join(args.preview, "preview.json"), movie)
         print(movie["frames"])
 
