@@ -7,7 +7,9 @@
 
 #include "course/CourseDriver.hpp"
 #include "orvo/vellix/consts/ButtonBarButtons.hpp"
+#include "orvo/vellix/display/titlebar/Titlebar.hpp"
 #include "orvo/vellix/interfaces/INavigationButton.hpp"
+#include "vu/tamble/display/titlebar/modes/ModeStorytime.hpp"
 
 namespace course_test {
 
@@ -62,6 +64,15 @@ protected:
                 id <= ButtonBarButtons::AUDIOPLAYER)
                 shown.push_back(id);
         return shown;
+    }
+    // The title texts on show; the storytime look has lettering of its own but no title, so it reads as
+    // "(storytime)".
+    std::vector<std::string> title() const {
+        auto bar = std::dynamic_pointer_cast<orvo::vellix::display::titlebar::Titlebar>(driver->titleBar());
+        if (bar && std::dynamic_pointer_cast<vu::tamble::display::titlebar::modes::ModeStorytime>(
+                       bar->currentMode()))
+            return {"(storytime)"};
+        return driver->titleTexts();
     }
     // Waits until the menu's last button is on show and answers taps.
     bool waitForMenu(double limitMs = 6000) {

@@ -29,6 +29,19 @@ void SWF::initComponents() {
     ExternalSWF::initComponents();
 }
 
+void SWF::gotoPage(int page) {
+    ExternalSWF::gotoPage(page);
+    // A page's own children enter above whatever stands on the movie already; the frame and the title
+    // belong over the page, and a movie running by itself keeps its bar on top of all.
+    raise(std::dynamic_pointer_cast<platform::DisplayObject>(border));
+    raise(std::dynamic_pointer_cast<platform::DisplayObject>(titleBar));
+    raise(std::dynamic_pointer_cast<platform::DisplayObject>(buttonBar));
+}
+
+void SWF::raise(const std::shared_ptr<platform::DisplayObject>& object) {
+    if (object && object->parent().get() == this) setChildIndex(object, numChildren() - 1);
+}
+
 void SWF::addOnTop(const std::shared_ptr<orvo::vellix::interfaces::ILibraryComponent>& component) {
     auto object = std::dynamic_pointer_cast<platform::DisplayObject>(component);
     if (!object) throw platform::Error("A content movie's border and title bar must be display objects");

@@ -13,6 +13,9 @@ class SWF : public orvo::vellix::swf::ExternalSWF {
 public:
     SWF();
 
+    // Keeps the border and the title bar over the page just entered.
+    void gotoPage(int page) override;
+
     const std::shared_ptr<orvo::vellix::interfaces::ILibraryComponent>& getBorder() const { return border; }
     const std::shared_ptr<orvo::vellix::interfaces::ILibraryComponent>& getTitleBar() const {
         return titleBar;
@@ -25,6 +28,7 @@ protected:
 
 private:
     void addOnTop(const std::shared_ptr<orvo::vellix::interfaces::ILibraryComponent>& component);
+    void raise(const std::shared_ptr<platform::DisplayObject>& object);
 };
 
 }  // namespace vu::tamble::swf

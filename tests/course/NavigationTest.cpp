@@ -1,0 +1,102 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "course/CourseTest.hpp"
+
+namespace course_test {
+namespace {
+
+using orvo::vellix::consts::ButtonBarButtons;
+using ::testing::UnorderedElementsAreArray;
+
+constexpr int H = ButtonBarButtons::HOME, B = ButtonBarButtons::BACK, P = ButtonBarButtons::PREV,
+              N = ButtonBarButtons::NEXT;
+
+class Navigation : public CourseTest {};
+
+// Which bar buttons a menu movie shows, where back leads and what its title bar reads.
+struct Node {
+    std::string folder;
+    std::vector<int> bar;
+    std::string back;  // folder back opens; unused without a back button
+    std::vector<std::string> title;
+};
+
+TEST_F(Navigation, EachMenuMovieShowsItsBarButtonsTitleAndBackTarget) {
+    const std::string review3 = "Review 3 (Vv, Ww, Xx, Yy, Zz)";
+    const std::string story = "(storytime)";
+    const Node nodes[] = {
+        {"{Extra Check}", {H}, "", {"Extra Check"}},
+        {"{Extra Check}/Lesson 1", {H, B, N}, "{Extra Check}", {"Extra Check"}},
+        {"{Extra Check}/Lesson 2", {H, B, P}, "{Extra Check}", {"Extra Check"}},
+        {"{Games}", {H}, "", {}},
+        {"{Picture Dictionary}", {H}, "", {"Picture Dictionary"}},
+        {"{Songs}", {H}, "", {"Songs"}},
+        {"{Review}", {H}, "", {"Review"}},
+        {"{Review}/Review 1", {H, B, N}, "{Review}", {"Review 1 (Nn, Oo, Pp, Qq)"}},
+        {"{Review}/Review 2", {H, B, P, N}, "{Review}", {"Review 2 (Rr, Ss, Tt, Uu)"}},
+        {"{Review}/Review 3", {H, B, P}, "{Review}", {review3}},
+        {"{Storytime}", {H}, "", {story}},
+        {"{Storytime}/Storytime 1", {H, B, N}, "{Storytime}", {story}},
+        {"{Storytime}/Storytime 2", {H, B, P, N}, "{Storytime}", {story}},
+        {"{Storytime}/Storytime 3", {H, B, P}, "{Storytime}", {story}},
+        {"{The Alphabet}", {H, B}, "", {"The Alphabet"}},
+        {"{Unit 1}", {H}, "", {"Unit 1"}},
+        {"{Unit 10}", {H}, "", {"Unit 10"}},
+        {"{Unit 1}/Lesson 1", {H, B, N}, "{Unit 1}", {"Unit 1", "Lesson 1"}},
+        {"{Unit 3}/Lesson 2", {H, B, P, N}, "{Unit 3}", {"Unit 3", "Lesson 2"}},
+        {"{Unit 13}/Lesson 3", {H, B, P}, "{Unit 13}", {"Unit 13", "Lesson 3"}},
+    };
+    startAtHome();
+    for (const auto& node : nodes) {
+        SCOPED_TRACE(node.folder);
+        ASSERT_TRUE(driver->open(movie(node.folder)));
+        driver->settle();
+        EXPECT_EQ(navigationButtons(), node.bar);
+        EXPECT_THAT(title(), UnorderedElementsAreArray(node.title));
+        if (std::find(node.bar.begin(), node.bar.end(), B) == node.bar.end()) continue;
+        driver->tapBarButton(B);
+        EXPECT_TRUE(driver->waitForMovie(movie(node.back)));
+    }
+}
+
+TEST_F(Navigation, PreviousAndNextFollowTheNumberedFoldersAndStopAtTheEnds) {
+    struct Step {
+        int button;
+        std::string folder;
+    };
+    const Step steps[] = {
+        {N, "{Unit 2}/Lesson 2"}, {N, "{Unit 2}/Lesson 3"}, {P, "{Unit 2}/Lesson 2"},
+        {P, "{Unit 2}/Lesson 1"}, {B, "{Unit 2}"},          {H, ""},
+    };
+    startAtHome();
+    ASSERT_TRUE(driver->open(movie("{Unit 2}/Lesson 1")));
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.folder);
+        driver->settle();
+        driver->tapBarButton(step.button);
+        ASSERT_TRUE(driver->waitForMovie(movie(step.folder)));
+        EXPECT_EQ(driver->page(), 1);
+    }
+}
+
+TEST_F(Navigation, AMenuButtonOfAFolderWithoutAMovieLeavesAWorkingScreen) {
+    startAtHome();
+    ASSERT_TRUE(driver->open(movie("{Unit 1}/Lesson 1")));
+    ASSERT_TRUE(waitForMenu());
+    driver->tap(displayOf(menuButtons().front()));
+    driver->settle(2000);
+    // Some movie is on show with a way on, and its menu still answers.
+    ASSERT_NE(driver->movie(), nullptr);
+    ASSERT_TRUE(waitForMenu());
+    auto target = menuButtons().front()->pathToNavigate();
+    driver->tap(displayOf(menuButtons().front()));
+    EXPECT_TRUE(driver->waitForMovie(target));
+}
+
+}  // namespace
+}  // namespace course_test
