@@ -135,8 +135,9 @@ def check_titlebar(symbols):
         out.append("%s: frame 2 needs two text fields" % name)
     if len(fields(tb, 4)) != 1:
         out.append("%s: frame 4 needs one text field" % name)
-    if fields(tb, 1):
-        out.append("%s: frame 1 is the empty bar and holds no text field" % name)
+    for f in (1, 3):
+        if fields(tb, f):
+            out.append("%s: frame %d holds no text field (no mode writes there)" % (name, f))
     return out
 
 

@@ -1,6 +1,12 @@
 """Symbols of the course shell: border, button bar, audio player, title bar, quit screen."""
 
+import json
+import os
+
 from art import *  # noqa: F401,F403
+
+with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "lettering.json"), encoding="utf-8") as _f:
+    LETTERING = json.load(_f)
 
 BAR = "vu.tamble.display.buttonbar."
 BAR_BUTTON = BAR + "buttons.TambleButtonBarButton"
@@ -201,7 +207,11 @@ def title_symbols():
         shape([glyph("\U0001F4DA", [sx + 14, TITLE_Y + 12, 56, 56], 44),
                glyph("\u2B50", [sx + sw - 62, TITLE_Y + 8, 30, 30], 24),
                glyph("\u2B50", [sx + sw - 40, TITLE_Y + 40, 24, 24], 18)], frames=3),
-        text("Storytime", sx + 70, TITLE_Y + 12, sw - 140, 56, 40, WHITE, frames=3, name="storytime"),
+        # Drawn lettering, not a text field: no mode writes on this look.
+        shape([path(LETTERING["Storytime"]["path"], darker(PURPLE, 0.45))],
+              x=512 - LETTERING["Storytime"]["width"] / 2 + 2, y=TITLE_Y + 12, frames=3),
+        shape([path(LETTERING["Storytime"]["path"], WHITE)],
+              x=512 - LETTERING["Storytime"]["width"] / 2, y=TITLE_Y + 10, frames=3),
         # The quit button is one instance over every look.
         instance(QUIT_BUTTON, "QuitButton", QUIT_X, QUIT_Y, frames=[1, 4]),
     ]
