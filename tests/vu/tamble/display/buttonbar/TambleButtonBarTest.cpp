@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "orvo/display/core/CoreMC.hpp"
 #include "orvo/enum/states/ButtonState.hpp"
 #include "orvo/vellix/consts/ButtonBarButtons.hpp"
 #include "orvo/vellix/events/ButtonBarEvent.hpp"
@@ -161,6 +162,19 @@ TEST_F(TambleButtonBarTest, MadeAtItsPlaceWithEightHiddenShadowedButtonsAndItsOw
               static_cast<orvo::vellix::interfaces::IAudioPlayer*>(bar->getAudioPlayer().get()));
     EXPECT_EQ(bar->getAudioPlayer()->parent(), nullptr) << "a child only while a movie has page audio";
     EXPECT_FALSE(bar->isSubMenuVisible());
+}
+
+TEST_F(TambleButtonBarTest, TheComponentLibraryHandsItOutUnderItsIdentifier) {
+    using vu::tamble::library::Library;
+    auto library = orvo::display::core::CoreMC::make<Library>();
+    auto component = library->objectRequest(Library::BUTTONBAR, false);
+    auto made = std::dynamic_pointer_cast<orvo::vellix::interfaces::IButtonBar>(component);
+    ASSERT_TRUE(made);
+    EXPECT_EQ(std::dynamic_pointer_cast<TambleButtonBar>(component)->getButtons().size(), 8u);
+    EXPECT_EQ(AudioManager::audioPlayer.lock().get(),
+              static_cast<orvo::vellix::interfaces::IAudioPlayer*>(
+                  std::dynamic_pointer_cast<TambleButtonBar>(component)->getAudioPlayer().get()))
+        << "the newest bar's player takes the slot";
 }
 
 TEST_F(TambleButtonBarTest, ThePlayerButtonAndThePlayerComeWithPageAudioOnly) {
