@@ -30,8 +30,13 @@
 #include "orvo/OrvoClasses.hpp"
 #include "orvo/vellix/library/LibraryManager.hpp"
 #endif
+#if defined(COURSE_HAS_ORVO)
+#include "orvo/vellix/swf/ExternalSWF.hpp"
+#include "orvo/vellix/utils/AppPropsManager.hpp"
+#endif
 #if defined(COURSE_HAS_TAMBLE)
 #include "vu/tamble/TambleClasses.hpp"
+#include "vu/tamble/props/TambleProps1b.hpp"
 #endif
 
 namespace {
@@ -86,6 +91,21 @@ std::shared_ptr<platform::MovieLoader> load(platform::HeadlessHost& host, const 
     return loader;
 }
 
+// Lets the asked time pass, then writes the stage to the PNG file.
+int capture(platform::HeadlessHost& host, const Args& args, int frame) {
+    host.advanceMs(args.ms);
+    for (const auto& e : host.uncaughtErrors()) std::cerr << "shot: uncaught: " << e << "\n";
+    try {
+        host.capturePng(args.out);
+    } catch (const std::exception& e) {
+        std::cerr << "shot: " << e.what() << "\n";
+        return 1;
+    }
+    std::cout << "shot: " << args.movie << " frame " << frame << " after " << args.ms << " ms -> " << args.out
+              << "\n";
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -111,10 +131,20 @@ int main(int argc, char** argv) {
 #endif
 #if defined(COURSE_HAS_TAMBLE)
     vu::tamble::registerTambleClasses(registry);
+    // Course movies read the course's settings table as they set themselves up.
+    orvo::vellix::utils::AppPropsManager::setPropsObject(
+        std::make_shared<vu::tamble::props::TambleProps1b>());
 #endif
 
+    auto movie = load(host, args.movie, false);
+    if (!movie) return 1;
+    bool runsByItself = false;  // a content movie loads its library itself
+#if defined(COURSE_HAS_ORVO)
+    runsByItself = std::dynamic_pointer_cast<orvo::vellix::swf::ExternalSWF>(movie->content()) != nullptr;
+#endif
     std::shared_ptr<platform::MovieLoader> library;
-    if (std::filesystem::is_regular_file(std::filesystem::path(args.course) / "library.json")) {
+    if (!runsByItself &&
+        std::filesystem::is_regular_file(std::filesystem::path(args.course) / "library.json")) {
         library = load(host, "library.json", true);
         if (!library) return 1;
 #if defined(COURSE_HAS_ORVO)
@@ -131,14 +161,42 @@ int main(int argc, char** argv) {
         }
 #endif
     }
-    auto movie = load(host, args.movie, false);
-    if (!movie) return 1;
     auto doc = movie->content();
+    bool ready = false;
+#if defined(COURSE_HAS_ORVO)
+    auto swf = std::dynamic_pointer_cast<orvo::vellix::swf::ExternalSWF>(doc);
+    // Straight on the dispatcher: the framework's one-listener-per-type rule is for the movie's own code.
+    if (swf)
+        swf->platform::EventDispatcher::addEventListener(orvo::vellix::swf::ExternalSWF::ACTIVATE,
+                                                         [&ready](platform::Event&) { ready = true; });
+#endif
     host.stage().addChild(doc);
     // A movie that sets itself up on the stage (its library, its first page) is let finish that first.
     host.scheduler().drainTurns();
     host.advanceTicks(1);
     host.scheduler().drainTurns();
+#if defined(COURSE_HAS_ORVO)
+    // A content movie on the stage runs by itself: it finds its neighbours, loads the library, then turns to
+    // page 1 and says it is ready. Its pages are turned through it, so their scripts run as in the course.
+    if (auto swf = std::dynamic_pointer_cast<orvo::vellix::swf::ExternalSWF>(doc)) {
+        for (int tick = 0; tick < 240 && !ready; ++tick) {
+            host.advanceTicks(1);
+            host.scheduler().drainTurns();
+        }
+        if (!ready) {
+            std::cerr << "shot: " << args.movie << " never got ready\n";
+            for (const auto& e : host.uncaughtErrors()) std::cerr << "shot: uncaught: " << e << "\n";
+            return 1;
+        }
+        if (args.page > doc->totalFrames() - 1) {
+            std::cerr << "shot: " << args.movie << " has " << doc->totalFrames() - 1 << " pages, not "
+                      << args.page << "\n";
+            return 1;
+        }
+        if (args.page > 1) swf->gotoPage(args.page);
+        return capture(host, args, doc->currentFrame());
+    }
+#endif
     int frame = args.frame > 0 ? args.frame : (doc->totalFrames() > 1 ? args.page + 1 : 1);
     if (frame > doc->totalFrames()) {
         std::cerr << "shot: " << args.movie << " has " << doc->totalFrames() << " frames, not " << frame
@@ -146,15 +204,5 @@ int main(int argc, char** argv) {
         return 1;
     }
     doc->gotoAndStop(frame);
-    host.advanceMs(args.ms);
-    for (const auto& e : host.uncaughtErrors()) std::cerr << "shot: uncaught: " << e << "\n";
-    try {
-        host.capturePng(args.out);
-    } catch (const std::exception& e) {
-        std::cerr << "shot: " << e.what() << "\n";
-        return 1;
-    }
-    std::cout << "shot: " << args.movie << " frame " << frame << " after " << args.ms << " ms -> " << args.out
-              << "\n";
-    return 0;
+    return capture(host, args, frame);
 }
