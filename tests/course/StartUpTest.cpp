@@ -3,6 +3,8 @@
 #include "course/CourseTest.hpp"
 #include "orvo/display/video/VideoManager.hpp"
 #include "orvo/vellix/containers/MasterContainer.hpp"
+#include "orvo/vellix/utils/AppPropsManager.hpp"
+#include "platform/display/Stage.hpp"
 
 namespace course_test {
 namespace {
@@ -32,6 +34,18 @@ TEST_F(StartUp, TheIntroPlaysFullScreenAndOneTapOpensTheHomeMovie) {
     driver->settle();
     EXPECT_EQ(driver->findAll<orvo::vellix::containers::MasterContainer>().size(), 1u);
     EXPECT_EQ(driver->moviePath(), home());
+}
+
+TEST_F(StartUp, ContentMoviesLeaveTheApplicationsSettingsInForce) {
+    startAtHome();
+    ASSERT_TRUE(driver->open(movie("{Unit 1}")));
+    // A fresh table would have lost what the application wrote at its start.
+    using orvo::vellix::utils::AppPropsManager;
+    EXPECT_EQ(AppPropsManager::getProp("main").asObject(),
+              std::static_pointer_cast<platform::Object>(driver->document()));
+    EXPECT_EQ(AppPropsManager::getProp("stageRef").asObject(),
+              std::shared_ptr<platform::Object>(driver->host().stagePtr()));
+    EXPECT_EQ(AppPropsManager::getProp("currentSWFPath").asText(), movie("{Unit 1}"));
 }
 
 TEST_F(StartUp, TheIntroEndsByItselfWhenTheVideoIsOver) {
