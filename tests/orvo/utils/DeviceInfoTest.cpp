@@ -35,9 +35,9 @@ TEST_F(DeviceInfoTest, SystemNameIsTheFirstFoundInTheManufacturerText) {
         bool desktop;
     };
     const Case cases[] = {
-        {"Adobe Windows", "Windows", true},
+        {"Generic Windows", "Windows", true},
         {"Macintosh", "Macintosh", true},
-        {"Apple iOS", "iOS", false},
+        {"Tablet iOS", "iOS", false},
         {"Android Linux", "Android", false},
         {"Windows on Android", "Windows", true},  // tried in the order Windows, Macintosh, iOS, Android
         {"Linux", std::nullopt, false},
