@@ -11,6 +11,7 @@
 
 #include "app/CourseStart.hpp"
 #include "app/DemoStage.hpp"
+#include "platform/core/Log.hpp"
 #include "platform/display/Geometry.hpp"
 #include "platform/host/Application.hpp"
 #include "platform/host/DisplayUnavailable.hpp"
@@ -29,14 +30,16 @@ struct Arguments {
     bool fullScreen = false;
     bool touch = false;
     bool demo = false;
+    bool trace = false;
     std::string installation;
 };
 
 const char* kUsage =
-    "usage: tamble [--demo] [--course DIR] [--fullscreen] [--touch] [--frames N]\n"
-    "       tamble [--demo] [--course DIR] --shot FILE.png [--ms N] [--tap X,Y]...\n"
+    "usage: tamble [--demo] [--course DIR] [--trace] [--fullscreen] [--touch] [--frames N]\n"
+    "       tamble [--demo] [--course DIR] [--trace] --shot FILE.png [--ms N] [--tap X,Y]...\n"
     "  --demo        the platform's demo page instead of the course\n"
     "  --course DIR  the installation folder (default: the executable's folder)\n"
+    "  --trace       print the debug trace to standard error\n"
     "  --fullscreen  open full screen\n"
     "  --touch       behave as on a touch screen\n"
     "  --frames N    quit after N frames\n"
@@ -80,6 +83,8 @@ Arguments parse(int argc, char** argv) {
             a.fullScreen = true;
         } else if (arg == "--touch") {
             a.touch = true;
+        } else if (arg == "--trace") {
+            a.trace = true;
         } else if (arg == "--demo") {
             a.demo = true;
         } else if (arg == "--course") {
@@ -145,6 +150,10 @@ int main(int argc, char** argv) {
         std::cerr << "tamble: " << e.what() << "\n" << kUsage;
         return 2;
     }
+    // The trace is for developers; a child's terminal stays quiet.
+    platform::Log::setSink([trace = args.trace](platform::LogLevel level, std::string_view text) {
+        if (trace) std::cerr << "[" << platform::Log::levelName(level) << "] " << text << "\n";
+    });
     try {
         return args.shot ? renderShot(args) : openWindow(args);
     } catch (const DisplayUnavailable& e) {
