@@ -1,6 +1,7 @@
 #include "course/CourseDriver.hpp"
 
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 
 #include "app/CourseStart.hpp"
@@ -52,7 +53,9 @@ CourseDriver::~CourseDriver() {
 }
 
 std::string CourseDriver::builtInstallation() {
-    return COURSE_DIR;
+    // A sanitizer build, which generates no assets, can run against the full build's folder.
+    const char* other = std::getenv("COURSE_INSTALLATION");
+    return other && *other ? other : COURSE_DIR;
 }
 
 void CourseDriver::start() {

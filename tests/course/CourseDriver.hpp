@@ -100,7 +100,7 @@ public:
     // Virtual milliseconds since the driver was made.
     double nowMs() const { return _host->nowMs(); }
 
-    // The build's installation folder.
+    // The build's installation folder, or the one COURSE_INSTALLATION names.
     static std::string builtInstallation();
 
 private:

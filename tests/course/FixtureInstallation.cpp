@@ -1,18 +1,41 @@
 #include "course/FixtureInstallation.hpp"
 
+#include <unistd.h>
+
 #include <filesystem>
+#include <string>
+#include <system_error>
+
+#include "course/CourseDriver.hpp"
 
 namespace course_test {
 
 namespace fs = std::filesystem;
 
-std::string fixtureInstallation() {
-    const fs::path built = COURSE_DIR, fixtures = COURSE_FIXTURES, made = FIXTURE_INSTALLATION;
+namespace {
+
+// One folder per test process, since the tests run in parallel; gone when the process ends.
+struct Folder {
+    fs::path path = fs::path(FIXTURE_INSTALLATION + std::string("-") + std::to_string(getpid()));
+    ~Folder() {
+        std::error_code ignored;
+        fs::remove_all(path, ignored);
+    }
+};
+
+}  // namespace
+
+std::string fixtureInstallation(bool withIntro) {
+    static Folder folder;
+    const fs::path built = CourseDriver::builtInstallation(), fixtures = COURSE_FIXTURES, made = folder.path;
     fs::remove_all(made);
     fs::create_directories(made / "assets" / "sounds");
     fs::create_symlink(built / "library.json", made / "library.json");
-    for (const char* kind : {"images", "videos"})
-        fs::create_directory_symlink(built / "assets" / kind, made / "assets" / kind);
+    fs::create_directory_symlink(built / "assets" / "images", made / "assets" / "images");
+    if (withIntro)
+        fs::create_directory_symlink(built / "assets" / "videos", made / "assets" / "videos");
+    else
+        fs::create_directories(made / "assets" / "videos");
     // The common sounds as they are; every fixture folder gets "page.mp3" to play.
     for (const auto& entry : fs::directory_iterator(built / "assets" / "sounds"))
         fs::create_symlink(entry.path(), made / "assets" / "sounds" / entry.path().filename());

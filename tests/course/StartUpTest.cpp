@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "course/CourseTest.hpp"
+#include "course/FixtureInstallation.hpp"
 #include "orvo/display/video/VideoManager.hpp"
 #include "orvo/vellix/containers/MasterContainer.hpp"
 #include "orvo/vellix/utils/AppPropsManager.hpp"
@@ -51,6 +52,25 @@ TEST_F(StartUp, ContentMoviesLeaveTheApplicationsSettingsInForce) {
 TEST_F(StartUp, TheIntroEndsByItselfWhenTheVideoIsOver) {
     driver->start();
     ASSERT_TRUE(driver->waitFor([&] { return driver->movie() != nullptr; }, 60000));
+    EXPECT_TRUE(driver->document()->visible());
+    EXPECT_EQ(driver->moviePath(), home());
+}
+
+class StartUpWithoutIntroVideo : public CourseTest {
+protected:
+    CourseDriver::Options options() const override {
+        CourseDriver::Options o;
+        o.installation = fixtureInstallation(false);
+        return o;
+    }
+};
+
+TEST_F(StartUpWithoutIntroVideo, ATapStillEndsTheIntro) {
+    driver->start();
+    driver->advanceMs(20000);
+    EXPECT_EQ(driver->movie(), nullptr);
+    driver->tap(platform::Point{512, 384});
+    EXPECT_TRUE(driver->waitFor([&] { return driver->movie() != nullptr; }));
     EXPECT_TRUE(driver->document()->visible());
     EXPECT_EQ(driver->moviePath(), home());
 }
