@@ -1,7 +1,6 @@
 #include "orvo/vellix/containers/MasterContainer.hpp"
 
 #include "orvo/consts/OS.hpp"
-#include "orvo/events/EventWithData.hpp"
 #include "orvo/utils/ZoomManager.hpp"
 #include "orvo/vellix/consts/ButtonBarButtons.hpp"
 #include "orvo/vellix/consts/CommonProps.hpp"
@@ -107,11 +106,7 @@ void MasterContainer::swfActivated(platform::Event& event) {
 }
 
 void MasterContainer::buttonBarRequest(platform::Event& event) {
-    auto* withData = dynamic_cast<orvo::events::EventWithData*>(&event);
-    if (!withData || !withData->data.isRecord()) return;
-    const platform::Value* button = withData->data.asRecord().find("button");
-    if (!button || !button->isInteger()) return;
-    switch (button->asInt()) {
+    switch (events::ButtonBarEvent::buttonOf(event)) {
         case ButtonBarButtons::HOME:
             NavigationManager::commonLocationRequest(NavigationManager::LOCATION_HOME);
             break;

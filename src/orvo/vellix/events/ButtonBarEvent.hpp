@@ -14,6 +14,8 @@ public:
 
     // The data the bar sends.
     static platform::Value dataFor(int button, bool isDown);
+    // The button identifier in such data; -1 for any other event.
+    static int buttonOf(const platform::Event& event);
 };
 
 }  // namespace orvo::vellix::events

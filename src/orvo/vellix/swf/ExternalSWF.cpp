@@ -2,7 +2,6 @@
 
 #include <typeinfo>
 
-#include "orvo/events/EventWithData.hpp"
 #include "orvo/utils/AbstractClassEnforcer.hpp"
 #include "orvo/vellix/consts/ButtonBarButtons.hpp"
 #include "orvo/vellix/consts/CommonProps.hpp"
@@ -21,17 +20,6 @@ using consts::ButtonBarButtons;
 using consts::CommonProps;
 using vellix::utils::AppPropsManager;
 using vellix::utils::AudioManager;
-
-namespace {
-
-int buttonOf(const platform::Event& event) {
-    auto* withData = dynamic_cast<const orvo::events::EventWithData*>(&event);
-    if (!withData || !withData->data.isRecord()) return -1;
-    const platform::Value* button = withData->data.asRecord().find("button");
-    return button && button->isInteger() ? button->asInt() : -1;
-}
-
-}  // namespace
 
 ExternalSWF::ExternalSWF() = default;
 
@@ -129,7 +117,7 @@ void ExternalSWF::initComponents() {
 }
 
 void ExternalSWF::buttonBarRequest(platform::Event& event) {
-    switch (buttonOf(event)) {
+    switch (events::ButtonBarEvent::buttonOf(event)) {
         case ButtonBarButtons::REFRESH:
             vellix::utils::RefreshManager::refreshRequest();
             break;
