@@ -1,0 +1,93 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "course/CourseTest.hpp"
+
+namespace course_test {
+namespace {
+
+using orvo::vellix::consts::ButtonBarButtons;
+
+constexpr int H = ButtonBarButtons::HOME, B = ButtonBarButtons::BACK, P = ButtonBarButtons::PREV,
+              N = ButtonBarButtons::NEXT;
+
+class Menus : public CourseTest {
+protected:
+    // The targets of the movie's menu buttons, bottom first.
+    std::vector<std::string> menuTargets() const {
+        std::vector<std::string> targets;
+        for (const auto& button : menuButtons()) targets.push_back(button->pathToNavigate());
+        return targets;
+    }
+};
+
+// Every unit on one template: the unit menu opens its three lessons; lesson 1 offers three activities,
+// lessons 2 and 3 two; the bar and the title follow the folder.
+TEST_F(Menus, EveryUnitMenuAndLessonMenuFollowsTheTemplate) {
+    struct Lesson {
+        std::vector<int> bar;
+        int activities;
+    };
+    const Lesson lessons[] = {{{H, B, N}, 3}, {{H, B, P, N}, 2}, {{H, B, P}, 2}};
+    startAtHome();
+    for (int unit = 1; unit <= 13; ++unit) {
+        const std::string folder = "{Unit " + std::to_string(unit) + "}",
+                          name = folder.substr(1, folder.size() - 2);
+        SCOPED_TRACE(folder);
+        ASSERT_TRUE(driver->open(movie(folder)));
+        ASSERT_TRUE(waitForMenu());
+        EXPECT_EQ(navigationButtons(), std::vector<int>{H});
+        EXPECT_EQ(title(), std::vector<std::string>{name});
+        std::vector<std::string> expected;
+        for (int l = 1; l <= 3; ++l) expected.push_back(movie(folder + "/Lesson " + std::to_string(l)));
+        EXPECT_EQ(menuTargets(), expected);
+        for (int l = 1; l <= 3; ++l) {
+            const std::string lesson = "Lesson " + std::to_string(l);
+            SCOPED_TRACE(lesson);
+            ASSERT_TRUE(driver->open(movie(folder + "/" + lesson)));
+            ASSERT_TRUE(waitForMenu());
+            EXPECT_EQ(navigationButtons(), lessons[l - 1].bar);
+            EXPECT_THAT(title(), ::testing::UnorderedElementsAre(name, lesson));
+            std::vector<std::string> activities;
+            for (int a = 1; a <= lessons[l - 1].activities; ++a)
+                activities.push_back(movie(folder + "/" + lesson + "/Activity " + std::to_string(a)));
+            EXPECT_EQ(menuTargets(), activities);
+        }
+    }
+}
+
+// The section menus open their numbered folders, and each activity menu node button k its Activity k.
+TEST_F(Menus, SectionAndActivityMenusOpenTheirNumberedFolders) {
+    struct Menu {
+        std::string folder;
+        std::string child;  // the numbered child folders' name before the number
+        int count;
+    };
+    const Menu menus[] = {
+        {"{Review}", "Review ", 3},
+        {"{Storytime}", "Storytime ", 3},
+        {"{Extra Check}", "Lesson ", 2},
+        {"{Review}/Review 1", "Activity ", 4},
+        {"{Review}/Review 3", "Activity ", 4},
+        {"{Storytime}/Storytime 2", "Activity ", 2},
+        {"{Extra Check}/Lesson 1", "Activity ", 2},
+        {"{Extra Check}/Lesson 2", "Activity ", 1},
+        {"{The Alphabet}", "Activity ", 2},
+    };
+    startAtHome();
+    for (const auto& menu : menus) {
+        SCOPED_TRACE(menu.folder);
+        ASSERT_TRUE(driver->open(movie(menu.folder)));
+        ASSERT_TRUE(waitForMenu());
+        std::vector<std::string> expected;
+        for (int k = 1; k <= menu.count; ++k)
+            expected.push_back(movie(menu.folder + "/" + menu.child + std::to_string(k)));
+        EXPECT_EQ(menuTargets(), expected);
+    }
+}
+
+}  // namespace
+}  // namespace course_test
