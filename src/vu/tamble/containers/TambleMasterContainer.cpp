@@ -1,8 +1,8 @@
 #include "vu/tamble/containers/TambleMasterContainer.hpp"
 
-#include "orvo/events/EventWithData.hpp"
 #include "orvo/vellix/consts/ButtonBarButtons.hpp"
 #include "orvo/vellix/consts/CommonProps.hpp"
+#include "orvo/vellix/events/ButtonBarEvent.hpp"
 #include "orvo/vellix/interfaces/IAudioPlayer.hpp"
 #include "orvo/vellix/utils/AudioManager.hpp"
 #include "orvo/vellix/utils/NavigationManager.hpp"
@@ -14,17 +14,6 @@ using orvo::vellix::consts::ButtonBarButtons;
 using orvo::vellix::consts::CommonProps;
 using orvo::vellix::utils::AudioManager;
 using orvo::vellix::utils::NavigationManager;
-
-namespace {
-
-int buttonOf(const platform::Event& event) {
-    auto* withData = dynamic_cast<const orvo::events::EventWithData*>(&event);
-    if (!withData || !withData->data.isRecord()) return -1;
-    const platform::Value* button = withData->data.asRecord().find("button");
-    return button && button->isInteger() ? button->asInt() : -1;
-}
-
-}  // namespace
 
 void TambleMasterContainer::initWithStage(platform::Event* event) {
     MasterContainer::initWithStage(event);
@@ -42,7 +31,7 @@ void TambleMasterContainer::swfActivated(platform::Event& event) {
 
 void TambleMasterContainer::buttonBarRequest(platform::Event& event) {
     MasterContainer::buttonBarRequest(event);
-    int button = buttonOf(event);
+    int button = orvo::vellix::events::ButtonBarEvent::buttonOf(event);
     if (button != ButtonBarButtons::INT_PREV && button != ButtonBarButtons::INT_NEXT) return;
     // The new page is entered by now; its sound is given only after every sound has stopped.
     AudioManager::stopAll();
