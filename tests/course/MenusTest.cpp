@@ -89,5 +89,28 @@ TEST_F(Menus, SectionAndActivityMenusOpenTheirNumberedFolders) {
     }
 }
 
+// The games, dictionary and songs menus take their folders from their lists.
+TEST_F(Menus, ListMenusOpenTheFoldersOfTheirLists) {
+    std::vector<std::string> games, letters, songs;
+    for (int u = 1; u <= 13; ++u) games.push_back("Unit " + std::to_string(u));
+    for (int r = 1; r <= 3; ++r)
+        for (int g = 1; g <= 2; ++g)
+            games.push_back("Review " + std::to_string(r) + " - Game " + std::to_string(g));
+    for (int l = 1; l <= 13; ++l) letters.push_back("Letter " + std::to_string(l));
+    for (char c = 'N'; c <= 'Z'; ++c) songs.push_back(std::string(1, c) + char(c - 'A' + 'a'));
+    songs.push_back("The Alphabet");
+    const std::pair<std::string, std::vector<std::string>> menus[] = {
+        {"{Games}", games}, {"{Picture Dictionary}", letters}, {"{Songs}", songs}};
+    startAtHome();
+    for (const auto& [folder, children] : menus) {
+        SCOPED_TRACE(folder);
+        ASSERT_TRUE(driver->open(movie(folder)));
+        ASSERT_TRUE(waitForMenu());
+        std::vector<std::string> expected;
+        for (const auto& child : children) expected.push_back(movie(folder + "/" + child));
+        EXPECT_EQ(menuTargets(), expected);
+    }
+}
+
 }  // namespace
 }  // namespace course_test
