@@ -344,6 +344,7 @@ void Graphics::drawGlyph(std::string text, std::string font, double size, double
         throw ArgumentError("unknown font \"" + font + "\"");
     GraphicsItem item;
     item.kind = GraphicsItem::Kind::Glyph;
+    item.fill = _fill;  // the colour of plain text; colour glyphs keep their own
     item.text = std::move(text);
     item.font = std::move(font);
     item.size = size;

@@ -89,7 +89,8 @@ public:
     // ArgumentError when it is not a PNG picture, both naming the path.
     void drawImageFile(const std::string& path, double x, double y, bool smooth = true);
     void drawImageFile(const std::string& path, double x, double y, double w, double h, bool smooth = true);
-    // A text run (an emoji picture) drawn centred in the box at the given pixel size.
+    // A text run (an emoji picture) drawn centred in the box at the given pixel size, in the current fill
+    // (black without one); colour glyphs such as emoji keep their own colours.
     void drawGlyph(std::string text, std::string font, double size, double x, double y, double w, double h);
 
     const std::vector<GraphicsItem>& items() const { return _items; }

@@ -210,7 +210,6 @@ void TextEngine::drawGlyph(cairo_t* cr, const std::string& text, const std::stri
     PangoRectangle ink, logical;
     pango_layout_get_pixel_extents(layout, &ink, &logical);
     cairo_save(cr);
-    cairo_set_source_rgb(cr, 0, 0, 0);
     // Centre the drawn ink, not the line box, so a picture sits in the middle of its box.
     double ox = x + (w - ink.width) / 2 - ink.x, oy = y + (h - ink.height) / 2 - ink.y;
     cairo_move_to(cr, ox, oy);

@@ -24,7 +24,7 @@ public:
     TextMetrics measure(const TextField& field);
     // Draws the field (background, border, text) in its own coordinates.
     void drawField(cairo_t* cr, const TextField& field, bool maskMode);
-    // A glyph run centred in its box.
+    // A glyph run centred in its box, drawn with the source the caller set (colour glyphs keep their own).
     void drawGlyph(cairo_t* cr, const std::string& text, const std::string& font, double size, double x,
                    double y, double w, double h, bool maskMode);
     // Forgets layouts of fields that no longer exist.

@@ -112,6 +112,10 @@ void paintGraphics(cairo_t* cr, const Graphics& g, const Matrix& m, double alpha
             cairo_rectangle(cr, room.x, room.y, room.width, room.height);
             cairo_clip(cr);
             if (alpha < 1 && !maskMode) cairo_push_group(cr);
+            if (maskMode || item.fill.kind == FillStyle::Kind::None)
+                cairo_set_source_rgb(cr, 0, 0, 0);
+            else
+                setFill(cr, item.fill, 1);  // the group, if any, applies the object's alpha
             TextEngine::instance().drawGlyph(cr, item.text, item.font, item.size, item.box.x, item.box.y,
                                              item.box.width, item.box.height, maskMode);
             if (alpha < 1 && !maskMode) {

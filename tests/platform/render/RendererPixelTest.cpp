@@ -4,6 +4,9 @@
 #include "platform/display/ColorAdjust.hpp"
 #include "platform/display/RenderService.hpp"
 #include "platform/display/TextField.hpp"
+#include "platform/movie/ClassRegistry.hpp"
+#include "platform/movie/Instantiator.hpp"
+#include "platform/movie/MovieParser.hpp"
 #include "platform/render/RenderFixture.hpp"
 
 using namespace platform;
@@ -229,6 +232,40 @@ TEST_F(RendererPixelTest, PerRangeTextColourAndFontSize) {
     EXPECT_GT(reds, 200);
     EXPECT_GT(blues, 200);
     EXPECT_EQ(wrong, 0);
+}
+
+// From the description on: a letter takes its item's fill, a letter without one is black, and an emoji
+// keeps its own colours whatever fill its item names.
+TEST_F(RendererPixelTest, GlyphItemsDrawTheirTextInTheirFillColour) {
+    ClassRegistry registry;
+    registerPlatformClasses(registry);
+    auto movie = MovieParser::parse(R"({"children": [{"kind": "shape", "items": [
+        {"glyph": "H", "font": "Andika", "box": [0, 0, 100, 100], "size": 80, "fill": "#FF0000"},
+        {"glyph": "H", "font": "Andika", "box": [100, 0, 100, 100], "size": 80},
+        {"glyph": "\ud83d\udc38", "box": [200, 0, 100, 100], "fill": "#FF0000"}]}]})",
+                                    "glyphs.json", registry);
+    stage().addChild(Instantiator::build(movie.main->timeline.children.at(0), movie.main, true));
+    renderer().render(stage());
+    struct Count {
+        int red = 0, dark = 0, green = 0;
+    };
+    auto count = [&](int left) {
+        Count n;
+        for (int y = 0; y < 100; ++y)
+            for (int x = left; x < left + 100; ++x) {
+                uint32_t c = pixelNoRender(x, y);
+                n.red += red(c) > 200 && green(c) < 60 && blue(c) < 60;
+                n.dark += red(c) < 60 && green(c) < 60 && blue(c) < 60;
+                n.green += green(c) > 120 && blue(c) < 120;  // the frog's own yellow-green, not white
+            }
+        return n;
+    };
+    Count filled = count(0), plain = count(100), emoji = count(200);
+    EXPECT_GT(filled.red, 300);
+    EXPECT_EQ(filled.dark, 0);
+    EXPECT_GT(plain.dark, 300);
+    EXPECT_EQ(plain.red, 0);
+    EXPECT_GT(emoji.green, 1000);
 }
 
 TEST_F(RendererPixelTest, AlignmentSetOnTheTextCentresEachLine) {
