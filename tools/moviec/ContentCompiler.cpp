@@ -152,6 +152,7 @@ void ContentCompiler::library() {
         text = readText(files[0]);
     } else {
         json merged = {{"symbols", json::object()}};
+        std::string documentClass, documentClassFile;  // the file that declares it gives it to the merge
         for (const auto& f : files) {
             std::string fshown = "library/" + f.filename().string();
             json part;
@@ -165,12 +166,30 @@ void ContentCompiler::library() {
                 _problems.push_back(fshown + ": /symbols: expected an object of symbols by name");
                 continue;
             }
+            if (part.contains("documentClass")) {
+                const json& declared = part["documentClass"];
+                if (!declared.is_string()) {
+                    _problems.push_back(fshown + ": /documentClass: expected a qualified class name");
+                } else if (documentClassFile.empty()) {
+                    documentClass = declared.get<std::string>();
+                    documentClassFile = fshown;
+                } else if (declared.get<std::string>() != documentClass) {
+                    _problems.push_back(fshown + ": /documentClass: expected the document class of " +
+                                        documentClassFile + " (\"" + documentClass + "\"), not \"" +
+                                        declared.get<std::string>() + "\"");
+                }
+            }
             for (const auto& [name, symbol] : part["symbols"].items()) {
                 if (merged["symbols"].contains(name))
                     _problems.push_back(fshown + ": /symbols/" + name +
                                         ": expected a symbol name not used elsewhere");
                 merged["symbols"][name] = symbol;
             }
+        }
+        if (!documentClass.empty()) {
+            json withClass = {{"documentClass", documentClass}};
+            withClass["symbols"] = std::move(merged["symbols"]);
+            merged = std::move(withClass);
         }
         text = merged.dump(1) + "\n";
     }

@@ -94,5 +94,24 @@ TEST_F(ContentCompilerTest, ReportsEveryProblemByFileAndKey) {
     EXPECT_FALSE(fs::exists(root / "out/externalSWF/Bad/root.json"));
 }
 
+// Merging several library files keeps the document class of the file that declares it; two files that
+// declare different ones are refused, naming both.
+TEST_F(ContentCompilerTest, MergedLibraryKeepsItsDocumentClass) {
+    put("library/a.json", R"({"symbols": {"A": {}}})");
+    put("library/b.json", R"({"documentClass": "platform.display.TimelineClip", "symbols": {"B": {}}})");
+    put("library/c.json", R"({"documentClass": "platform.display.TimelineClip", "symbols": {"C": {}}})");
+    auto merged = compiler();
+    ASSERT_TRUE(merged.run()) << merged.problems()[0];
+    EXPECT_THAT(read("library.json"), HasSubstr(R"("documentClass": "platform.display.TimelineClip")"));
+
+    put("library/c.json", R"({"documentClass": "platform.display.Nothing", "symbols": {"C": {}}})");
+    auto clash = compiler();
+    EXPECT_FALSE(clash.run());
+    ASSERT_FALSE(clash.problems().empty());
+    EXPECT_EQ(clash.problems()[0],
+              "library/c.json: /documentClass: expected the document class of library/b.json "
+              "(\"platform.display.TimelineClip\"), not \"platform.display.Nothing\"");
+}
+
 }  // namespace
 }  // namespace moviec
