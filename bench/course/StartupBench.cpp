@@ -102,6 +102,19 @@ BENCHMARK(BM_HomeMenuFrameWhileRevealing)
     ->UseManualTime()
     ->Iterations(300);
 
+// For comparison: a frame of the home menu once every button stands still.
+void BM_HomeMenuFrameAtRest(benchmark::State& state) {
+    CourseDriver driver;
+    startToHome(driver);
+    driver.settle(17 * 200 + 1000);
+    renderFrame(driver);
+    for (auto _ : state) {
+        driver.advanceTicks(1);
+        renderFrame(driver);
+    }
+}
+BENCHMARK(BM_HomeMenuFrameAtRest)->Unit(benchmark::kMillisecond)->Iterations(300);
+
 }  // namespace
 
 BENCHMARK_MAIN();
