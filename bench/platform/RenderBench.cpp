@@ -19,10 +19,10 @@ namespace {
 // element that moves every frame.
 struct BusyPage {
     std::shared_ptr<Shape> mover;
+    std::shared_ptr<Container> page = std::make_shared<Container>();
 
     explicit BusyPage(Stage& stage) {
         stage.setColor(0xDDFAFB);
-        auto page = std::make_shared<Container>();
         stage.addChild(page);
         for (int i = 0; i < 150; ++i) {
             auto s = std::make_shared<Shape>();
@@ -100,6 +100,33 @@ void BM_RenderBusyPageOneMover(benchmark::State& state) {
     report(state, frameMs);
 }
 BENCHMARK(BM_RenderBusyPageOneMover)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// The same, with the whole page masked to the stage as the course's movies are: the mask must not turn
+// the mover's small redraw into a full one.
+void BM_RenderBusyPageOneMoverUnderStageMask(benchmark::State& state) {
+    HeadlessHost host;
+    BusyPage page(host.stage());
+    auto mask = std::make_shared<Shape>();
+    mask->graphics().beginFill(0);
+    mask->graphics().drawRect(0, 0, Stage::STAGE_WIDTH, Stage::STAGE_HEIGHT);
+    page.page->addChild(mask);
+    page.page->setMask(mask);
+    Renderer& renderer = host.renderer();
+    renderer.render(host.stage());
+    std::vector<double> frameMs;
+    int frame = 0;
+    for (auto _ : state) {
+        ++frame;
+        page.mover->setX(100 + std::fmod(frame * 5.3, 800));
+        page.mover->setY(300 + 100 * std::sin(frame * 0.05));
+        auto start = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(renderer.render(host.stage()));
+        frameMs.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
+    report(state, frameMs);
+}
+BENCHMARK(BM_RenderBusyPageOneMoverUnderStageMask)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
 // A filtered object on the move: its offscreen pass and filter run every frame it lands on a new
 // fraction of a pixel.

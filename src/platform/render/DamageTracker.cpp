@@ -12,7 +12,7 @@ std::vector<Rect> DamageTracker::update(const DisplayObject& root, const Matrix&
     ++_frame;
     _damage.clear();
     _stageToDevice = stageToDevice;
-    walk(root, root.matrix().then(stageToDevice), false);
+    walk(root, root.matrix().then(stageToDevice), false, false, Rect{});
     for (auto it = _units.begin(); it != _units.end();) {
         if (it->second.frame != _frame) {
             _damage.push_back(it->second.bounds);
@@ -25,10 +25,10 @@ std::vector<Rect> DamageTracker::update(const DisplayObject& root, const Matrix&
     return std::move(_damage);
 }
 
-void DamageTracker::record(const DisplayObject& node, bool group, uint64_t stamp, const Rect& bounds,
+void DamageTracker::record(const DisplayObject& node, Kind kind, uint64_t stamp, const Rect& bounds,
                            bool moved) {
     auto self = node.weak_from_this().lock();
-    auto [it, fresh] = _units.try_emplace(Key{&node, group});
+    auto [it, fresh] = _units.try_emplace(Key{&node, kind});
     Unit& u = it->second;
     // The same address may now hold a different object.
     bool same = !fresh && self && !u.owner.expired() && u.owner.lock() == self;
@@ -79,24 +79,41 @@ std::vector<bool> DamageTracker::reordered(const Container& c) {
     return moved;
 }
 
-void DamageTracker::walk(const DisplayObject& node, const Matrix& m, bool moved) {
+void DamageTracker::walk(const DisplayObject& node, const Matrix& m, bool moved, bool clipped,
+                         const Rect& clip) {
     if (!node.visible() || node.isMask()) return;
-    if (PaintGeometry::isGroup(node)) {
+    auto clipTo = [&](const Rect& r) { return clipped ? r.intersected(clip) : r; };
+    bool inPlace = PaintGeometry::isClipGroup(node);
+    if (PaintGeometry::isGroup(node) && !inPlace) {
         uint64_t stamp =
             PaintGeometry::mix(PaintGeometry::mix(PaintGeometry::subtreeStamp(node), m), node.alpha());
         if (const auto& mask = node.mask())
             stamp = PaintGeometry::mix(PaintGeometry::mix(stamp, PaintGeometry::subtreeStamp(*mask)),
                                        PaintGeometry::maskMatrix(*mask, _stageToDevice));
-        record(node, true, stamp, PaintGeometry::paintedBounds(node, m, _stageToDevice), moved);
+        record(node, Kind::Group, stamp, clipTo(PaintGeometry::paintedBounds(node, m, _stageToDevice)),
+               moved);
         return;
     }
+    Rect inner = clip;
+    if (inPlace) {
+        const DisplayObject& mask = *node.mask();
+        Rect covered = clipTo(PaintGeometry::maskBounds(mask, _stageToDevice));
+        uint64_t stamp = PaintGeometry::mix(PaintGeometry::subtreeStamp(mask),
+                                            PaintGeometry::maskMatrix(mask, _stageToDevice));
+        record(node, Kind::Mask, stamp, covered, moved);
+        inner = covered;
+        clipped = true;
+    }
     Rect own = PaintGeometry::ownBounds(node, m);
-    if (!own.isNull) record(node, false, PaintGeometry::mix(PaintGeometry::ownStamp(node), m), own, moved);
+    if (!own.isNull) {
+        own = clipped ? own.intersected(inner) : own;
+        record(node, Kind::Own, PaintGeometry::mix(PaintGeometry::ownStamp(node), m), own, moved);
+    }
     if (auto* c = dynamic_cast<const Container*>(&node)) {
         std::vector<bool> shifted = reordered(*c);
         const auto& kids = c->children();
         for (size_t i = 0; i < kids.size(); ++i)
-            walk(*kids[i], kids[i]->matrix().then(m), moved || shifted[i]);
+            walk(*kids[i], kids[i]->matrix().then(m), moved || shifted[i], clipped, inner);
     }
 }
 

@@ -15,7 +15,9 @@ namespace platform {
 
 // Finds what changed on the stage since the last frame. Every drawing unit (an object's own drawing, or a
 // whole group) is fingerprinted with its device bounds; a unit that appeared, vanished, moved or changed
-// marks its old and its new bounds as damaged.
+// marks its old and its new bounds as damaged. Inside a masked object drawn in place (see
+// PaintGeometry::isClipGroup) the units are tracked one by one, clipped by the mask's coverage, and the mask
+// is a unit of its own: only a change of the mask damages the whole masked area.
 class DamageTracker {
 public:
     // Walks the tree and returns the damaged rectangles, in device pixels (may overlap).
@@ -32,14 +34,15 @@ private:
         Rect bounds;
         uint64_t frame = 0;
     };
+    enum class Kind : uint8_t { Own, Group, Mask };
     struct Key {
         const DisplayObject* node;
-        bool group;
+        Kind kind;
         bool operator==(const Key&) const = default;
     };
     struct KeyHash {
         size_t operator()(const Key& k) const {
-            return std::hash<const void*>()(k.node) * 2 + (k.group ? 1 : 0);
+            return std::hash<const void*>()(k.node) * 3 + static_cast<size_t>(k.kind);
         }
     };
 
@@ -49,8 +52,9 @@ private:
         uint64_t frame = 0;
     };
 
-    void walk(const DisplayObject& node, const Matrix& m, bool moved);
-    void record(const DisplayObject& node, bool group, uint64_t stamp, const Rect& bounds, bool moved);
+    // `clip` bounds everything below a masked object drawn in place; `clipped` says whether there is one.
+    void walk(const DisplayObject& node, const Matrix& m, bool moved, bool clipped, const Rect& clip);
+    void record(const DisplayObject& node, Kind kind, uint64_t stamp, const Rect& bounds, bool moved);
     // Children whose place in the paint order changed relative to the others since the last frame.
     std::vector<bool> reordered(const Container& c);
 

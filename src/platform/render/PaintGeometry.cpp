@@ -12,12 +12,22 @@
 
 namespace platform {
 
-bool PaintGeometry::isGroup(const DisplayObject& node) {
-    if (!node.filters().empty() || node.mask() || !node.colorTransform().isIdentity() ||
+namespace {
+bool needsSurface(const DisplayObject& node) {
+    if (!node.filters().empty() || !node.colorTransform().isIdentity() ||
         node.blendMode() != BlendMode::Normal || node.cacheAsBitmap())
         return true;
     auto* c = dynamic_cast<const Container*>(&node);
     return c && node.alpha() < 1 && c->numChildren() > 0;
+}
+}  // namespace
+
+bool PaintGeometry::isGroup(const DisplayObject& node) {
+    return node.mask() || needsSurface(node);
+}
+
+bool PaintGeometry::isClipGroup(const DisplayObject& node) {
+    return node.mask() && !needsSurface(node);
 }
 
 bool PaintGeometry::drawable(const Matrix& m) {

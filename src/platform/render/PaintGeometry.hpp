@@ -17,6 +17,9 @@ namespace platform {
 class PaintGeometry {
 public:
     static bool isGroup(const DisplayObject& node);
+    // A group only because of its mask: drawn in place through the mask's coverage rather than kept whole
+    // offscreen, so damage inside it stays as small as what changed.
+    static bool isClipGroup(const DisplayObject& node);
     static bool drawable(const Matrix& m);  // false when squashed to nothing (cairo refuses such matrices)
     static const Graphics* graphicsOf(const DisplayObject& node);
 

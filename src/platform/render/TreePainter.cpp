@@ -176,6 +176,7 @@ bool TreePainter::visibleInDamage(const Rect& r) const {
 void TreePainter::paintNode(cairo_t* cr, const DisplayObject& node, const Matrix& m, bool maskMode,
                             bool top) {
     if (!(maskMode && top) && (!node.visible() || (node.isMask() && !top))) return;
+    if (!maskMode && PaintGeometry::isClipGroup(node)) return paintClipped(cr, node, m);
     if (!maskMode && PaintGeometry::isGroup(node)) return paintGroup(cr, node, m);
     if (maskMode || visibleInDamage(PaintGeometry::ownBounds(node, m)))
         paintOwn(cr, node, m, maskMode, node.alpha());
@@ -213,6 +214,34 @@ void TreePainter::paintOwn(cairo_t* cr, const DisplayObject& node, const Matrix&
             }
         }
     }
+    cairo_restore(cr);
+}
+
+void TreePainter::paintClipped(cairo_t* cr, const DisplayObject& node, const Matrix& m) {
+    const DisplayObject& mask = *node.mask();
+    Rect bounds = PaintGeometry::maskBounds(mask, _options.stageToDevice);
+    if (!_options.limit.isNull) bounds = bounds.intersected(_options.limit);
+    if (!visibleInDamage(bounds)) return;
+    double l = std::floor(bounds.x), t = std::floor(bounds.y);
+    double r = std::ceil(bounds.right()), b = std::ceil(bounds.bottom());
+    if (!(r > l && b > t) || r - l > kMaxGroupSide || b - t > kMaxGroupSide) return;
+
+    cairo_save(cr);
+    // Whole pixels, so the intermediate surfaces are no bigger than the redrawn part of the mask.
+    cairo_identity_matrix(cr);
+    cairo_rectangle(cr, l, t, r - l, b - t);
+    cairo_clip(cr);
+    cairo_push_group(cr);
+    if (visibleInDamage(PaintGeometry::ownBounds(node, m))) paintOwn(cr, node, m, false, node.alpha());
+    if (auto* c = dynamic_cast<const Container*>(&node))
+        for (const auto& child : c->children()) paintNode(cr, *child, child->matrix().then(m), false, false);
+    PatternPtr content(cairo_pop_group(cr));
+    cairo_push_group_with_content(cr, CAIRO_CONTENT_ALPHA);
+    paintNode(cr, mask, PaintGeometry::maskMatrix(mask, _options.stageToDevice), true, true);
+    PatternPtr coverage(cairo_pop_group(cr));
+    cairo_identity_matrix(cr);
+    cairo_set_source(cr, content.get());
+    cairo_mask(cr, coverage.get());
     cairo_restore(cr);
 }
 

@@ -12,7 +12,8 @@ namespace platform {
 // Draws a display tree into a cairo context in device pixels. Groups (see PaintGeometry) go through an
 // offscreen surface: drawn, colour-transformed, filtered and masked there, then composited with the
 // object's alpha and blend mode. Finished group surfaces are kept and reused while the group's
-// fingerprint stays the same, so static filtered or cached objects cost one blit.
+// fingerprint stays the same, so static filtered or cached objects cost one blit. Objects that are groups
+// only because of a mask are drawn in place instead, so a small change under a large mask stays small.
 class TreePainter {
 public:
     struct Options {
@@ -37,6 +38,9 @@ private:
 
     void paintNode(cairo_t* cr, const DisplayObject& node, const Matrix& m, bool maskMode, bool top);
     void paintGroup(cairo_t* cr, const DisplayObject& node, const Matrix& m);
+    // A masked object with nothing else to do offscreen: drawn in place, only where the target is
+    // being redrawn, then cut by the mask's coverage.
+    void paintClipped(cairo_t* cr, const DisplayObject& node, const Matrix& m);
     std::shared_ptr<cairo_surface_t> renderGroup(const DisplayObject& node, const Matrix& m, int x, int y,
                                                  int w, int h);
     void paintOwn(cairo_t* cr, const DisplayObject& node, const Matrix& m, bool maskMode, double alpha);

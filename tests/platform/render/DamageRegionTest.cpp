@@ -145,11 +145,86 @@ TEST_F(DamageRegionTest, PartialRedrawEqualsFullRedraw) {
              for (int i = 0; i < 30; i += 2) s.shapes[i]->setY(s.shapes[i]->y() + 3);
          },
          1.0},
+        {"masked moves within its mask", [](Scene& s) { s.masked->setX(6.5); }, 0.05},
         {"page moves", [](Scene& s) { s.page->setX(3); }, 1.0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         expectPartialEqualsFull([&] { c.change(scene); }, c.maxShare);
+    }
+}
+
+TEST_F(DamageRegionTest, AChangeUnderAMaskIsClippedByTheMask) {
+    // The masked rectangle's far edge lies outside the mask's circle: moving it repaints no more than the
+    // circle's box.
+    Rect circle = scene.mask->getBounds(nullptr);
+    Rect changed = expectPartialEqualsFull([&] { scene.masked->setX(50); }, 0.05);
+    EXPECT_GE(changed.x, circle.x - 2);
+    EXPECT_LE(changed.right(), circle.right() + 2);
+}
+
+// The whole page masked to the stage, as the course's movies are, with a small panel that carries a
+// shadow and clips its own content.
+class StageMaskedDamageTest : public DamageRegionTest {
+protected:
+    std::shared_ptr<Shape> stageMask = RenderFixture::rect(0, 0, 1024, 768, 0);
+    std::shared_ptr<Container> panel = std::make_shared<Container>();
+    std::shared_ptr<Container> window = std::make_shared<Container>();
+    std::shared_ptr<Shape> windowMask = RenderFixture::rect(0, 0, 120, 80, 0);
+    std::shared_ptr<Shape> inside = RenderFixture::circle(30, 30, 25, 0x2266DD);
+
+    void SetUp() override {
+        DamageRegionTest::SetUp();
+        panel->setX(560);
+        panel->setY(180);
+        panel->addChild(RenderFixture::rect(-10, -10, 140, 100, 0xEEDD99));
+        window->addChild(inside);
+        window->addChild(windowMask);
+        window->setMask(windowMask);
+        panel->addChild(window);
+        auto shadow = std::make_shared<DropShadowFilter>();
+        shadow->blurX = shadow->blurY = 6;
+        panel->setFilters({shadow});
+        scene.page->addChild(panel);
+        scene.page->addChild(stageMask);
+        scene.page->setMask(stageMask);
+    }
+};
+
+TEST_F(StageMaskedDamageTest, OnlyWhatChangedIsRedrawnAndAMaskChangeRedrawsItsArea) {
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        double maxShare;
+        bool pageMaskChanges;  // then the old and the new masked area must be redrawn
+    };
+    std::vector<Case> cases = {
+        {"small mover", [&] { scene.shapes[12]->setX(scene.shapes[12]->x() + 7.5); }, 0.02, false},
+        {"small grows", [&] { scene.shapes[3]->setScaleX(1.3); }, 0.02, false},
+        {"masked circle moves", [&] { scene.masked->setY(470.5); }, 0.05, false},
+        {"mover in a clipped window of a shadowed panel", [&] { inside->setX(inside->x() + 9.25); }, 0.03,
+         false},
+        {"window mask moves", [&] { windowMask->setX(12); }, 0.03, false},
+        {"stage mask moves", [&] { stageMask->setX(-200); }, 1.0, true},
+        {"stage mask redrawn smaller",
+         [&] {
+             stageMask->graphics().clear();
+             stageMask->graphics().beginFill(0);
+             stageMask->graphics().drawRect(0, 0, 600, 500);
+         },
+         1.0, true},
+        {"another object becomes the mask", [&] { scene.page->setMask(scene.shapes[25]); }, 1.0, true},
+    };
+    const Rect frame = Rect::of(0, 0, 1024, 768);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Rect before = scene.page->mask()->getBounds(nullptr).intersected(frame);
+        Rect changed = expectPartialEqualsFull(c.change, c.maxShare);
+        if (c.pageMaskChanges) {
+            Rect after = scene.page->mask()->getBounds(nullptr).intersected(frame);
+            Rect cover = before.united(after);
+            EXPECT_EQ(changed.united(cover), changed);
+        }
     }
 }
 
