@@ -26,6 +26,7 @@
 #include "platform/media/MediaServices.hpp"
 #include "platform/media/Mixer.hpp"
 #include "platform/movie/Installation.hpp"
+#include "support/GeneratedFiles.hpp"
 
 namespace orvo_test {
 
@@ -59,40 +60,21 @@ public:
     }
 
 private:
-    // Made once and kept between runs: test processes share it, and a half-made tree is never seen.
     static std::filesystem::path make() {
-        const auto folder = std::filesystem::temp_directory_path() / "orvo-assets-3";
-        if (std::filesystem::exists(folder / "complete")) return folder;
-        const auto building = folder.string() + "." + std::to_string(::getpid());
-        std::filesystem::remove_all(building);
-        const std::vector<std::pair<std::string, int>> files = {
-            {"correct.mp3", 300},
-            {"music.mp3", 500},
-            {"home.mp3", 200},
-            {"{Unit 1}/Lesson 1/tap.mp3", 400},
-            {"{Unit 1}/Lesson 1/other.mp3", 600},
-            {"{Unit 1}/Lesson 1/page.mp3", 1000},
-            {"{Unit 1}/Lesson 2/tap.mp3", 800},
-        };
-        for (const auto& [name, ms] : files) {
-            auto path = std::filesystem::path(building) / "assets/sounds" / name;
-            std::filesystem::create_directories(path.parent_path());
-            std::string command =
-                "ffmpeg -v error -y -f lavfi -i 'sine=frequency=440:duration=" + std::to_string(ms / 1000.0) +
-                "' -ac 2 -ar 44100 -c:a libmp3lame '" + path.string() + "'";
-            if (std::system(command.c_str()) != 0) throw std::runtime_error("ffmpeg failed: " + command);
-        }
-        auto picture = std::filesystem::path(building) / "assets/images/{Unit 1}/Lesson 1/picture.png";
-        std::filesystem::create_directories(picture.parent_path());
-        std::string command =
-            "ffmpeg -v error -y -f lavfi -i color=c=red:s=6x4 -frames:v 1 -pix_fmt rgb24 '" +
-            picture.string() + "'";
-        if (std::system(command.c_str()) != 0) throw std::runtime_error("ffmpeg failed: " + command);
-        std::filesystem::create_directories(std::filesystem::path(building) / "complete");
-        std::error_code ec;
-        std::filesystem::rename(building, folder, ec);
-        if (ec) std::filesystem::remove_all(building);  // another test process was first
-        return folder;
+        return test_support::madeOnce("orvo-assets-3", [](const std::filesystem::path& building) {
+            const std::vector<std::pair<std::string, int>> files = {
+                {"correct.mp3", 300},
+                {"music.mp3", 500},
+                {"home.mp3", 200},
+                {"{Unit 1}/Lesson 1/tap.mp3", 400},
+                {"{Unit 1}/Lesson 1/other.mp3", 600},
+                {"{Unit 1}/Lesson 1/page.mp3", 1000},
+                {"{Unit 1}/Lesson 2/tap.mp3", 800},
+            };
+            for (const auto& [name, ms] : files)
+                test_support::writeTone(building / "assets/sounds" / name, ms, 440);
+            test_support::writePicture(building / "assets/images/{Unit 1}/Lesson 1/picture.png", "red", 6, 4);
+        });
     }
 };
 

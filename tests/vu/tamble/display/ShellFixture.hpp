@@ -27,6 +27,7 @@
 #include "platform/movie/FrameScriptQueue.hpp"
 #include "platform/movie/Installation.hpp"
 #include "platform/movie/MovieParser.hpp"
+#include "support/GeneratedFiles.hpp"
 #include "vu/tamble/TambleClasses.hpp"
 #include "vu/tamble/props/TambleProps1b.hpp"
 
@@ -45,29 +46,16 @@ public:
 
 private:
     static std::filesystem::path make() {
-        const auto folder = std::filesystem::temp_directory_path() / "tamble-page-sounds-1";
-        if (std::filesystem::exists(folder / "complete")) return folder;
-        const auto building = folder.string() + "." + std::to_string(::getpid());
-        std::filesystem::remove_all(building);
-        const std::vector<std::pair<std::string, int>> files = {
-            {"{Unit 1}/Lesson 1/page.mp3", 1000},
-            {"{Unit 1}/Lesson 1/long.mp3", 3000},
-            {"{Unit 1}/Lesson 1/tap.mp3", 300},
-            {"{Unit 1}/Lesson 2/page.mp3", 2000},
-        };
-        for (const auto& [name, ms] : files) {
-            auto path = std::filesystem::path(building) / "assets/sounds" / name;
-            std::filesystem::create_directories(path.parent_path());
-            std::string command =
-                "ffmpeg -v error -y -f lavfi -i 'sine=frequency=330:duration=" + std::to_string(ms / 1000.0) +
-                "' -ac 2 -ar 44100 -c:a libmp3lame '" + path.string() + "'";
-            if (std::system(command.c_str()) != 0) throw std::runtime_error("ffmpeg failed: " + command);
-        }
-        std::filesystem::create_directories(std::filesystem::path(building) / "complete");
-        std::error_code ec;
-        std::filesystem::rename(building, folder, ec);
-        if (ec) std::filesystem::remove_all(building);  // another test process was first
-        return folder;
+        return test_support::madeOnce("tamble-page-sounds-1", [](const std::filesystem::path& building) {
+            const std::vector<std::pair<std::string, int>> files = {
+                {"{Unit 1}/Lesson 1/page.mp3", 1000},
+                {"{Unit 1}/Lesson 1/long.mp3", 3000},
+                {"{Unit 1}/Lesson 1/tap.mp3", 300},
+                {"{Unit 1}/Lesson 2/page.mp3", 2000},
+            };
+            for (const auto& [name, ms] : files)
+                test_support::writeTone(building / "assets/sounds" / name, ms, 330);
+        });
     }
 };
 
