@@ -19,6 +19,7 @@
 #include "orvo/vellix/interfaces/IExternalSWF.hpp"
 #include "orvo/vellix/interfaces/IMainApplication.hpp"
 #include "orvo/vellix/interfaces/IProps.hpp"
+#include "orvo/vellix/swf/TestMovie.hpp"
 #include "orvo/vellix/utils/AppPropsManager.hpp"
 #include "orvo/vellix/utils/PropsFields.hpp"
 #include "orvo/vellix/utils/ScreensManager.hpp"
@@ -82,22 +83,7 @@ public:
 // A title bar whose subclass set nothing.
 class BareTitlebar : public orvo::vellix::display::titlebar::Titlebar {};
 
-// A content movie as the title bar sees it: the root of its display tree, with a path.
-class TestMovie : public CoreMC, public orvo::vellix::interfaces::IExternalSWF {
-public:
-    TestMovie() { setMovieRoot(true); }
-    std::string path() const override { return moviePath; }
-    std::string pathToParent() const override { return {}; }
-    std::string pathToPrevious() const override { return {}; }
-    std::string pathToNext() const override { return {}; }
-    int numPages() const override { return 1; }
-    int currentPage() const override { return 1; }
-    bool isFirst() const override { return true; }
-    bool isLast() const override { return true; }
-    platform::Value getProp(const std::string&) const override { return {}; }
-    void gotoPage(int) override {}
-    std::string moviePath;
-};
+using orvo_test::TestMovie;
 
 // The running application: quitting asks the host to end the loop.
 class TestApp : public CoreMC, public orvo::vellix::interfaces::IMainApplication {

@@ -19,6 +19,7 @@
 #include "orvo/vellix/display/titlebar/QuitButton.hpp"
 #include "orvo/vellix/interfaces/IExternalSWF.hpp"
 #include "orvo/vellix/library/LibraryManager.hpp"
+#include "orvo/vellix/swf/TestMovie.hpp"
 #include "orvo/vellix/utils/AppPropsManager.hpp"
 #include "orvo/vellix/utils/ScreensManager.hpp"
 #include "platform/display/Stage.hpp"
@@ -46,22 +47,7 @@ protected:
     void initUI() override { checkOS(); }
 };
 
-// A content movie as its title bar sees it: the root of its display tree, with a path.
-class TestMovie : public CoreMC, public orvo::vellix::interfaces::IExternalSWF {
-public:
-    TestMovie() { setMovieRoot(true); }
-    std::string path() const override { return moviePath; }
-    std::string pathToParent() const override { return {}; }
-    std::string pathToPrevious() const override { return {}; }
-    std::string pathToNext() const override { return {}; }
-    int numPages() const override { return 1; }
-    int currentPage() const override { return 1; }
-    bool isFirst() const override { return true; }
-    bool isLast() const override { return true; }
-    platform::Value getProp(const std::string&) const override { return {}; }
-    void gotoPage(int) override {}
-    std::string moviePath;
-};
+using orvo_test::TestMovie;
 
 inline platform::DeviceInfo device(const std::string& manufacturer, bool touch, bool keyboard = true) {
     platform::DeviceInfo info;
