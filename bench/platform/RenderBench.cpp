@@ -80,10 +80,8 @@ void report(benchmark::State& state, std::vector<double>& frameMs) {
     state.counters["p90_ms"] = frameMs.empty() ? 0 : frameMs[frameMs.size() * 9 / 10];
 }
 
-// The figure that matters: one element moving across the page, everything else standing still.
-void BM_RenderBusyPageOneMover(benchmark::State& state) {
-    HeadlessHost host;
-    BusyPage page(host.stage());
+// Draws the page once, then times each frame in which the mover takes one step along its path.
+void moveAndRender(benchmark::State& state, HeadlessHost& host, BusyPage& page) {
     Renderer& renderer = host.renderer();
     renderer.render(host.stage());
     std::vector<double> frameMs;
@@ -98,6 +96,13 @@ void BM_RenderBusyPageOneMover(benchmark::State& state) {
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
     report(state, frameMs);
+}
+
+// The figure that matters: one element moving across the page, everything else standing still.
+void BM_RenderBusyPageOneMover(benchmark::State& state) {
+    HeadlessHost host;
+    BusyPage page(host.stage());
+    moveAndRender(state, host, page);
 }
 BENCHMARK(BM_RenderBusyPageOneMover)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
@@ -111,20 +116,7 @@ void BM_RenderBusyPageOneMoverUnderStageMask(benchmark::State& state) {
     mask->graphics().drawRect(0, 0, Stage::STAGE_WIDTH, Stage::STAGE_HEIGHT);
     page.page->addChild(mask);
     page.page->setMask(mask);
-    Renderer& renderer = host.renderer();
-    renderer.render(host.stage());
-    std::vector<double> frameMs;
-    int frame = 0;
-    for (auto _ : state) {
-        ++frame;
-        page.mover->setX(100 + std::fmod(frame * 5.3, 800));
-        page.mover->setY(300 + 100 * std::sin(frame * 0.05));
-        auto start = std::chrono::steady_clock::now();
-        benchmark::DoNotOptimize(renderer.render(host.stage()));
-        frameMs.push_back(
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-    }
-    report(state, frameMs);
+    moveAndRender(state, host, page);
 }
 BENCHMARK(BM_RenderBusyPageOneMoverUnderStageMask)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
@@ -136,20 +128,7 @@ void BM_RenderBusyPageGlowingMover(benchmark::State& state) {
     auto glow = std::make_shared<GlowFilter>();
     glow->blurX = glow->blurY = 10;
     page.mover->setFilters({glow});
-    Renderer& renderer = host.renderer();
-    renderer.render(host.stage());
-    std::vector<double> frameMs;
-    int frame = 0;
-    for (auto _ : state) {
-        ++frame;
-        page.mover->setX(100 + std::fmod(frame * 5.3, 800));
-        page.mover->setY(300 + 100 * std::sin(frame * 0.05));
-        auto start = std::chrono::steady_clock::now();
-        benchmark::DoNotOptimize(renderer.render(host.stage()));
-        frameMs.push_back(
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-    }
-    report(state, frameMs);
+    moveAndRender(state, host, page);
 }
 BENCHMARK(BM_RenderBusyPageGlowingMover)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
