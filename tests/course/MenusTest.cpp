@@ -112,5 +112,48 @@ TEST_F(Menus, ListMenusOpenTheFoldersOfTheirLists) {
     }
 }
 
+// A unit-menu button answers from the moment it is armed, while it is still fading in; before that a tap
+// on its place does nothing. The lesson menu arms its buttons one every 200 ms.
+TEST_F(Menus, AButtonAnswersFromItsTurnOnEvenBeforeItHasFadedIn) {
+    constexpr double FRAME_MS = 1000.0 / 24;
+    startAtHome();
+    ASSERT_TRUE(driver->open(movie("{Unit 10}")));
+    const double shownAt = driver->nowMs();
+    auto buttons = menuButtons();
+    ASSERT_EQ(buttons.size(), 3u);
+    const platform::Point where = platform::HeadlessHost::centreOnStage(displayOf(buttons.front()));
+    driver->advanceMs(200 - 2 * FRAME_MS - (driver->nowMs() - shownAt));
+    driver->tap(where);
+    driver->advanceMs(2 * FRAME_MS);
+    EXPECT_EQ(driver->moviePath(), movie("{Unit 10}"));
+    // Armed now, and only just begun to show.
+    driver->advanceMs(2 * FRAME_MS);
+    EXPECT_LT(displayOf(buttons.front()).alpha(), 0.5);
+    driver->tap(where);
+    EXPECT_TRUE(driver->waitForMovie(movie("{Unit 10}/Lesson 1")));
+}
+
+TEST_F(Menus, TheLessonMenuArmsItsButtonsOneEvery200Ms) {
+    constexpr double FRAME_MS = 1000.0 / 24;
+    startAtHome();
+    ASSERT_TRUE(driver->open(movie("{Unit 11}/Lesson 1")));
+    const double shownAt = driver->nowMs();
+    auto buttons = menuButtons();
+    ASSERT_EQ(buttons.size(), 3u);
+    std::vector<double> revealed(buttons.size(), -1);
+    while (revealed.back() < 0 && driver->nowMs() < shownAt + 2000) {
+        for (size_t k = 0; k < buttons.size(); ++k)
+            if (revealed[k] < 0 && CourseDriver::isShown(displayOf(buttons[k])))
+                revealed[k] = driver->nowMs();
+        driver->advanceTicks(1);
+    }
+    for (size_t k = 0; k < revealed.size(); ++k) {
+        const double expected = 200.0 * static_cast<double>(k + 1);
+        EXPECT_GE(revealed[k] - shownAt, expected - FRAME_MS) << "button " << k + 1;
+        EXPECT_LE(revealed[k] - shownAt, expected + 2 * FRAME_MS) << "button " << k + 1;
+    }
+    EXPECT_EQ(buttons.back()->pathToNavigate(), movie("{Unit 11}/Lesson 1/Activity 3"));
+}
+
 }  // namespace
 }  // namespace course_test
