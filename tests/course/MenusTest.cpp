@@ -155,5 +155,26 @@ TEST_F(Menus, TheLessonMenuArmsItsButtonsOneEvery200Ms) {
     EXPECT_EQ(buttons.back()->pathToNavigate(), movie("{Unit 11}/Lesson 1/Activity 3"));
 }
 
+// Back to a menu builds it afresh: its buttons are hidden again and come one every 200 ms, and they work.
+TEST_F(Menus, ReturningToAMenuShowsItsRevealFromTheStart) {
+    startAtHome();
+    ASSERT_TRUE(driver->open(movie("{Unit 5}")));
+    ASSERT_TRUE(waitForMenu());
+    driver->tap(displayOf(menuButtons()[1]));
+    ASSERT_TRUE(driver->waitForMovie(movie("{Unit 5}/Lesson 2")));
+    driver->settle();
+    driver->tapBarButton(B);
+    ASSERT_TRUE(driver->waitForMovie(movie("{Unit 5}")));
+    auto buttons = menuButtons();
+    ASSERT_EQ(buttons.size(), 3u);
+    for (const auto& button : buttons) EXPECT_FALSE(CourseDriver::isShown(displayOf(button)));
+    driver->advanceMs(300);
+    EXPECT_TRUE(CourseDriver::isShown(displayOf(buttons[0])));
+    EXPECT_FALSE(CourseDriver::isShown(displayOf(buttons[2])));
+    ASSERT_TRUE(waitForMenu());
+    driver->tap(displayOf(buttons[2]));
+    EXPECT_TRUE(driver->waitForMovie(movie("{Unit 5}/Lesson 3")));
+}
+
 }  // namespace
 }  // namespace course_test

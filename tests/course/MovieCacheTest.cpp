@@ -49,5 +49,25 @@ TEST_F(MovieCache, AMovieShownAgainKeepsItsOneBorderAndTitleBarOverItsPage) {
     EXPECT_EQ(driver->page(), 1);
 }
 
+// A menu shown again from the cache reveals its buttons afresh, and they still open their folders.
+TEST_F(MovieCache, AMenuShownAgainRevealsItsButtonsAgainAndTheyWork) {
+    startAtHome();
+    ASSERT_TRUE(driver->open(movie("{Unit 6}")));
+    auto first = driver->movie();
+    ASSERT_TRUE(waitForMenu());
+    driver->tap(displayOf(menuButtons()[0]));
+    ASSERT_TRUE(driver->waitForMovie(movie("{Unit 6}/Lesson 1")));
+    driver->settle();
+    driver->tapBarButton(ButtonBarButtons::BACK);
+    ASSERT_TRUE(driver->waitForMovie(movie("{Unit 6}")));
+    ASSERT_EQ(driver->movie(), first);
+    auto buttons = menuButtons();
+    ASSERT_EQ(buttons.size(), 3u);
+    for (const auto& button : buttons) EXPECT_FALSE(CourseDriver::isShown(displayOf(button)));
+    ASSERT_TRUE(waitForMenu());
+    driver->tap(displayOf(menuButtons()[2]));
+    EXPECT_TRUE(driver->waitForMovie(movie("{Unit 6}/Lesson 3")));
+}
+
 }  // namespace
 }  // namespace course_test
