@@ -15,7 +15,9 @@ namespace {
 void requireFinite(double v, const char* what) {
     if (!std::isfinite(v)) throw ArgumentError(std::string(what) + " must be a finite number");
 }
-double toRadians(double degrees) { return degrees * std::numbers::pi / 180.0; }
+double toRadians(double degrees) {
+    return degrees * std::numbers::pi / 180.0;
+}
 double normaliseDegrees(double d) {
     d = std::fmod(d, 360.0);
     if (d > 180) d -= 360;
@@ -26,9 +28,15 @@ double normaliseDegrees(double d) {
 
 DisplayObject::DisplayObject() = default;
 
-DisplayObject::~DisplayObject() { EnterFrameRegistry::remove(this); }
+DisplayObject::~DisplayObject() {
+    EnterFrameRegistry::remove(this);
+    // A mask whose last user is gone is drawn again.
+    if (_mask) --_mask->_maskUsers, _mask->invalidate();
+}
 
-void DisplayObject::invalidate() { ++_revision; }
+void DisplayObject::invalidate() {
+    ++_revision;
+}
 
 void DisplayObject::setX(double v) {
     requireFinite(v, "x");
@@ -95,11 +103,17 @@ Matrix DisplayObject::concatenatedMatrix() const {
     return m;
 }
 
-Point DisplayObject::localToGlobal(Point p) const { return concatenatedMatrix().apply(p); }
+Point DisplayObject::localToGlobal(Point p) const {
+    return concatenatedMatrix().apply(p);
+}
 
-Point DisplayObject::globalToLocal(Point p) const { return concatenatedMatrix().inverted().apply(p); }
+Point DisplayObject::globalToLocal(Point p) const {
+    return concatenatedMatrix().inverted().apply(p);
+}
 
-Rect DisplayObject::localBounds() const { return contentBounds(); }
+Rect DisplayObject::localBounds() const {
+    return contentBounds();
+}
 
 Rect DisplayObject::getBounds(const DisplayObject* space) const {
     if (space == this) return localBounds();
@@ -150,9 +164,13 @@ void DisplayObject::setScaleForSize(double target, bool horizontal) {
         setScaleY(sign * scale);
 }
 
-void DisplayObject::setWidth(double v) { setScaleForSize(v, true); }
+void DisplayObject::setWidth(double v) {
+    setScaleForSize(v, true);
+}
 
-void DisplayObject::setHeight(double v) { setScaleForSize(v, false); }
+void DisplayObject::setHeight(double v) {
+    setScaleForSize(v, false);
+}
 
 void DisplayObject::setMask(std::shared_ptr<DisplayObject> mask) {
     if (mask.get() == this) throw ArgumentError("an object cannot mask itself");
@@ -188,7 +206,9 @@ void DisplayObject::setCacheAsBitmapMatrix(std::optional<Matrix> m) {
     invalidate();
 }
 
-bool DisplayObject::hitTestLocal(Point local) const { return contentBounds().contains(local); }
+bool DisplayObject::hitTestLocal(Point local) const {
+    return contentBounds().contains(local);
+}
 
 std::shared_ptr<Stage> DisplayObject::stage() const {
     const DisplayObject* top = this;
@@ -212,7 +232,9 @@ std::shared_ptr<DisplayObject> DisplayObject::root() const {
     return nullptr;
 }
 
-std::shared_ptr<EventDispatcher> DisplayObject::eventParent() const { return parent(); }
+std::shared_ptr<EventDispatcher> DisplayObject::eventParent() const {
+    return parent();
+}
 
 void DisplayObject::listenersChanged(const std::string& type) {
     if (type != Event::ENTER_FRAME) return;
@@ -223,8 +245,8 @@ void DisplayObject::listenersChanged(const std::string& type) {
 }
 
 bool DisplayObject::hasNumericProperty(const std::string& n) const {
-    static const char* names[] = {"x", "y", "scaleX", "scaleY", "rotation", "rotationX", "rotationY", "alpha",
-                                  "width", "height"};
+    static const char* names[] = {"x",         "y",         "scaleX", "scaleY", "rotation",
+                                  "rotationX", "rotationY", "alpha",  "width",  "height"};
     return std::any_of(std::begin(names), std::end(names), [&](const char* s) { return n == s; });
 }
 

@@ -105,4 +105,18 @@ TEST(ContainerTest, ChildOrderAndErrors) {
     EXPECT_EQ(a->parent(), other);
 }
 
+// An object that masks another is not drawn; once every object it masked is gone it is drawn again.
+TEST(MaskTest, AMaskIsDrawnAgainOnceItsUsersAreGone) {
+    auto mask = box(4, 4);
+    auto kept = std::make_shared<Container>();
+    kept->setMask(mask);
+    {
+        auto gone = std::make_shared<Container>();
+        gone->setMask(mask);
+    }
+    EXPECT_TRUE(mask->isMask());
+    kept.reset();
+    EXPECT_FALSE(mask->isMask());
+}
+
 }  // namespace
