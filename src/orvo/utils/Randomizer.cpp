@@ -15,8 +15,15 @@ double Randomizer::random() {
 
 int64_t Randomizer::getRandomInt(int64_t min, int64_t max) {
     if (min > max) throw platform::ArgumentError(MIN_MAX_ERROR);
-    const int64_t count = static_cast<int64_t>(MathUtil::abs(static_cast<double>(max - min))) + 1;
-    return min + static_cast<int64_t>(std::floor(random() * static_cast<double>(count)));
+    // The span in unsigned arithmetic: no pair of bounds overflows it.
+    const uint64_t span = static_cast<uint64_t>(max) - static_cast<uint64_t>(min);
+    const int64_t count = static_cast<int64_t>(MathUtil::abs(static_cast<double>(span))) + 1;
+    // The 32-bit count is wrong for spans of 2^31 and more (negative for exactly 2^31); the draw is
+    // kept between the bounds all the same.
+    double draw = std::floor(random() * static_cast<double>(count));
+    uint64_t offset = draw > 0 ? static_cast<uint64_t>(draw) : 0;
+    if (offset > span) offset = span;
+    return static_cast<int64_t>(static_cast<uint64_t>(min) + offset);
 }
 
 double Randomizer::getRandomNum(double min, double max) {

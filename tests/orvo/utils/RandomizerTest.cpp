@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <set>
 #include <string>
 
@@ -41,6 +42,28 @@ TEST_F(RandomizerTest, IntegersStayWithinTheirBoundsBothIncluded) {
         double d = Randomizer::getRandomNum(1.5, 2.5);
         ASSERT_GE(d, 1.5);
         ASSERT_LT(d, 2.5);
+    }
+}
+
+// The count is cut to 32 bits, so a span of 2^31 or more counts wrongly; the result must still lie
+// between the bounds, and spans that no 64-bit subtraction holds must not overflow.
+TEST_F(RandomizerTest, WideSpansStillStayWithinTheirBounds) {
+    const int64_t lowest = std::numeric_limits<int64_t>::min(), highest = std::numeric_limits<int64_t>::max();
+    const std::pair<int64_t, int64_t> spans[] = {
+        {0, int64_t{1} << 31},
+        {-(int64_t{1} << 31), 0},
+        {0, int64_t{3} << 31},
+        {lowest, highest},
+        {lowest, lowest + (int64_t{1} << 31)},
+        {highest - (int64_t{1} << 31), highest},
+        {-1, highest},
+    };
+    for (const auto& [min, max] : spans) {
+        for (int i = 0; i < 50; ++i) {
+            int64_t n = Randomizer::getRandomInt(min, max);
+            ASSERT_GE(n, min) << min << ".." << max;
+            ASSERT_LE(n, max) << min << ".." << max;
+        }
     }
 }
 
