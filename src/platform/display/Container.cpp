@@ -9,7 +9,8 @@ namespace platform {
 
 namespace {
 
-void collectSubtree(const std::shared_ptr<DisplayObject>& node, std::vector<std::shared_ptr<DisplayObject>>& out) {
+void collectSubtree(const std::shared_ptr<DisplayObject>& node,
+                    std::vector<std::shared_ptr<DisplayObject>>& out) {
     out.push_back(node);
     if (auto c = std::dynamic_pointer_cast<Container>(node))
         for (const auto& child : c->children()) collectSubtree(child, out);
@@ -62,7 +63,8 @@ std::shared_ptr<DisplayObject> Container::addChild(std::shared_ptr<DisplayObject
 std::shared_ptr<DisplayObject> Container::addChildAt(std::shared_ptr<DisplayObject> child, int index) {
     if (!child) throw ArgumentError("addChild: the child is null");
     if (child.get() == this) throw ArgumentError("addChild: an object cannot be its own child");
-    if (auto asContainer = std::dynamic_pointer_cast<Container>(child); asContainer && asContainer->contains(this))
+    if (auto asContainer = std::dynamic_pointer_cast<Container>(child);
+        asContainer && asContainer->contains(this))
         throw ArgumentError("addChild: an object cannot be added inside itself");
     if (child->parent().get() == this) {
         if (index < 0 || index >= numChildren())
@@ -72,11 +74,17 @@ std::shared_ptr<DisplayObject> Container::addChildAt(std::shared_ptr<DisplayObje
     }
     if (index < 0 || index > numChildren())
         throw ArgumentError("addChildAt: index " + std::to_string(index) + " is out of range");
-    if (auto old = child->parent()) {
+    // Leaving the old parent runs handlers, which may put the child somewhere else again, or put this
+    // container inside it: the child must end up with one parent and the tree without a cycle.
+    for (int moves = 0; auto old = child->parent(); ++moves) {
+        if (moves == 8) throw ArgumentError("addChild: the child keeps being moved while it is taken off");
         old->removeChild(child);
-        // The old parent's handlers may have reshaped this container; keep the index valid.
-        index = std::min(index, numChildren());
     }
+    if (auto asContainer = std::dynamic_pointer_cast<Container>(child);
+        asContainer && asContainer->contains(this))
+        throw ArgumentError("addChild: an object cannot be added inside itself");
+    // The old parent's handlers may have reshaped this container; keep the index valid.
+    index = std::min(index, numChildren());
     attach(child, index);
     return child;
 }
@@ -132,7 +140,8 @@ std::shared_ptr<DisplayObject> Container::getChildByName(const std::string& name
 
 int Container::getChildIndex(const std::shared_ptr<DisplayObject>& child) const {
     auto it = std::find(_children.begin(), _children.end(), child);
-    if (it == _children.end()) throw ArgumentError("The supplied DisplayObject must be a child of the caller.");
+    if (it == _children.end())
+        throw ArgumentError("The supplied DisplayObject must be a child of the caller.");
     return static_cast<int>(it - _children.begin());
 }
 
@@ -153,7 +162,9 @@ bool Container::contains(const DisplayObject* object) const {
     return false;
 }
 
-Rect Container::contentBounds() const { return _graphics ? _graphics->bounds() : Rect{}; }
+Rect Container::contentBounds() const {
+    return _graphics ? _graphics->bounds() : Rect{};
+}
 
 Rect Container::localBounds() const {
     Rect r = contentBounds();
@@ -161,6 +172,8 @@ Rect Container::localBounds() const {
     return r;
 }
 
-bool Container::hitTestLocal(Point local) const { return _graphics && _graphics->hitTest(local); }
+bool Container::hitTestLocal(Point local) const {
+    return _graphics && _graphics->hitTest(local);
+}
 
 }  // namespace platform

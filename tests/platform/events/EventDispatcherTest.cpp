@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Runtime.hpp"
@@ -26,7 +28,8 @@ struct DispatchTest : ::testing::Test {
         o->addEventListener(
             "ping",
             [this, name, capture](Event& e) {
-                log.push_back(name + (capture ? ":capture" : ":bubble") + ":" + std::to_string(int(e.eventPhase())));
+                log.push_back(name + (capture ? ":capture" : ":bubble") + ":" +
+                              std::to_string(int(e.eventPhase())));
             },
             capture);
     }
@@ -47,14 +50,16 @@ TEST_F(DispatchTest, CaptureGoesDownThenTargetThenBubblingGoesUp) {
 
 TEST_F(DispatchTest, PriorityThenRegistrationOrderAndTheSnapshotRules) {
     ListenerId second = 0;
-    leaf->addEventListener("ping", [&](Event&) { log.push_back("low"); }, false, -1);
+    leaf->addEventListener(
+        "ping", [&](Event&) { log.push_back("low"); }, false, -1);
     leaf->addEventListener("ping", [&](Event&) {
         log.push_back("first");
-        leaf->removeEventListener(second);                                     // removed: skipped now
+        leaf->removeEventListener(second);                                        // removed: skipped now
         leaf->addEventListener("ping", [&](Event&) { log.push_back("added"); });  // added: next time
     });
     second = leaf->addEventListener("ping", [&](Event&) { log.push_back("second"); });
-    leaf->addEventListener("ping", [&](Event&) { log.push_back("high"); }, false, 5);
+    leaf->addEventListener(
+        "ping", [&](Event&) { log.push_back("high"); }, false, 5);
     leaf->dispatchEvent(Event("ping"));
     EXPECT_EQ(log, (std::vector<std::string>{"high", "first", "low"}));
     log.clear();
@@ -65,8 +70,10 @@ TEST_F(DispatchTest, PriorityThenRegistrationOrderAndTheSnapshotRules) {
 TEST_F(DispatchTest, AKeyGivesAListenerAnIdentity) {
     int key = 0;
     int calls = 0;
-    ListenerId a = leaf->addEventListener("ping", [&](Event&) { ++calls; }, false, 0, &key);
-    ListenerId b = leaf->addEventListener("ping", [&](Event&) { ++calls; }, false, 0, &key);
+    ListenerId a = leaf->addEventListener(
+        "ping", [&](Event&) { ++calls; }, false, 0, &key);
+    ListenerId b = leaf->addEventListener(
+        "ping", [&](Event&) { ++calls; }, false, 0, &key);
     EXPECT_EQ(a, b);
     leaf->dispatchEvent(Event("ping"));
     EXPECT_EQ(calls, 1);
@@ -75,7 +82,10 @@ TEST_F(DispatchTest, AKeyGivesAListenerAnIdentity) {
 }
 
 TEST_F(DispatchTest, StopPropagationFinishesTheCurrentObjectOnly) {
-    middle->addEventListener("ping", [&](Event& e) { log.push_back("m1"); e.stopPropagation(); });
+    middle->addEventListener("ping", [&](Event& e) {
+        log.push_back("m1");
+        e.stopPropagation();
+    });
     middle->addEventListener("ping", [&](Event&) { log.push_back("m2"); });
     top->addEventListener("ping", [&](Event&) { log.push_back("top"); });
     leaf->dispatchEvent(Event("ping", true));
@@ -118,6 +128,29 @@ TEST(StageEventsTest, EveryDescendantHearsAndAHandlerMayRemoveASibling) {
     stage->removeChild(branch);
     EXPECT_EQ(log, (std::vector<std::string>{"removing while attached"}));
     EXPECT_FALSE(grandchild->onStage());
+}
+
+// Taking a child off its old parent tells it it leaves the stage; whatever its handler does with it, the
+// child ends up under the new parent only, never listed by two.
+TEST(StageEventsTest, AChildMovedByItsRemovalHandlerEndsUpWithOneParent) {
+    Runtime runtime{std::make_unique<VirtualClock>()};
+    auto stage = Stage::create();
+    auto from = std::make_shared<Container>(), to = std::make_shared<Container>();
+    auto elsewhere = std::make_shared<Container>();
+    for (const auto& c : {from, to, elsewhere}) stage->addChild(c);
+    for (const auto& sideways : {elsewhere, to}) {
+        auto child = std::make_shared<Container>();
+        from->addChild(child);
+        bool once = true;
+        child->addEventListener(Event::REMOVED_FROM_STAGE, [&, sideways](Event&) {
+            if (std::exchange(once, false)) sideways->addChild(child);
+        });
+        to->addChild(child);
+        EXPECT_EQ(child->parent(), to);
+        EXPECT_EQ(std::count(to->children().begin(), to->children().end(), child), 1);
+        EXPECT_EQ(elsewhere->numChildren() + from->numChildren(), 0);
+        to->removeChild(child);
+    }
 }
 
 }  // namespace
