@@ -20,6 +20,24 @@ Scheduler::Scheduler(Clock& clock) : _clock(clock) {
     _errorHandler = [](const std::string& message) { Log::error("Uncaught error: " + message); };
 }
 
+Scheduler::~Scheduler() {
+    // A callback may hold the last reference to an object whose teardown cancels a timer, drops a hook or
+    // even adds work; each round frees what is left with the tables empty but alive.
+    for (int round = 0; round < 100; ++round) {
+        std::map<TimerId, Timer> timers;
+        std::vector<Hook> hooks;
+        std::deque<Callback> posts;
+        timers.swap(_timers);
+        _queue.clear();
+        hooks.swap(_hooks);
+        {
+            std::lock_guard lock(_postMutex);
+            posts.swap(_posts);
+        }
+        if (timers.empty() && hooks.empty() && posts.empty()) break;
+    }
+}
+
 TimerId Scheduler::addTimer(double ms, bool repeating, Callback fn) {
     if (!std::isfinite(ms) || ms < 0) throw ArgumentError("timer delay must be a finite number >= 0");
     if (!fn) throw ArgumentError("timer callback is empty");
@@ -30,9 +48,13 @@ TimerId Scheduler::addTimer(double ms, bool repeating, Callback fn) {
     return id;
 }
 
-TimerId Scheduler::after(double ms, Callback fn) { return addTimer(ms, false, std::move(fn)); }
+TimerId Scheduler::after(double ms, Callback fn) {
+    return addTimer(ms, false, std::move(fn));
+}
 
-TimerId Scheduler::every(double ms, Callback fn) { return addTimer(ms, true, std::move(fn)); }
+TimerId Scheduler::every(double ms, Callback fn) {
+    return addTimer(ms, true, std::move(fn));
+}
 
 bool Scheduler::cancel(TimerId id) {
     auto it = _timers.find(id);
@@ -64,7 +86,9 @@ void Scheduler::setFrameRate(double fps) {
     _tickIndex = 1;
 }
 
-double Scheduler::nextTickTime() const { return _tickOrigin + (static_cast<double>(_tickIndex) * 1000.0) / _fps; }
+double Scheduler::nextTickTime() const {
+    return _tickOrigin + (static_cast<double>(_tickIndex) * 1000.0) / _fps;
+}
 
 HookId Scheduler::addFrameHook(FramePhase phase, Callback fn) {
     if (!fn) throw ArgumentError("frame hook is empty");
@@ -132,7 +156,8 @@ void Scheduler::runTick() {
     runTimers(now);
     std::vector<Hook> hooks = _hooks;
     for (const Hook& hook : hooks) {
-        bool alive = std::any_of(_hooks.begin(), _hooks.end(), [&](const Hook& h) { return h.id == hook.id; });
+        bool alive =
+            std::any_of(_hooks.begin(), _hooks.end(), [&](const Hook& h) { return h.id == hook.id; });
         if (alive) guard(hook.fn);
     }
 }

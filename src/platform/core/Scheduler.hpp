@@ -30,6 +30,10 @@ enum class FramePhase { Timers = 0, Timeline = 1, EnterFrame = 2, Tweens = 3, Re
 class Scheduler {
 public:
     explicit Scheduler(Clock& clock);
+    // Frees the pending callbacks first, while every table is still whole: what they own may call back in.
+    ~Scheduler();
+    Scheduler(const Scheduler&) = delete;
+    Scheduler& operator=(const Scheduler&) = delete;
 
     Clock& clock() { return _clock; }
     double nowMs() const { return _clock.nowMs(); }

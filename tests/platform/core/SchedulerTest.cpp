@@ -90,6 +90,43 @@ TEST_F(SchedulerTest, ChangingTheFrameRateRestartsTheGridFromTheLastTick) {
     EXPECT_THROW(s.setFrameRate(0), std::exception);
 }
 
+// Owned by pending callbacks; its teardown calls back into the scheduler, as a component that cancels its
+// timer or drops its frame hook does.
+struct CallsBackWhenFreed {
+    Scheduler* s;
+    TimerId timer;
+    HookId hook;
+    int* freed;
+    CallsBackWhenFreed(Scheduler& s, TimerId timer, HookId hook, int& freed)
+        : s(&s), timer(timer), hook(hook), freed(&freed) {}
+    CallsBackWhenFreed(const CallsBackWhenFreed&) = delete;
+    CallsBackWhenFreed& operator=(const CallsBackWhenFreed&) = delete;
+    ~CallsBackWhenFreed() {
+        s->cancel(timer);
+        s->removeFrameHook(hook);
+        s->after(10, [] {});
+        s->post([] {});
+        ++*freed;
+    }
+};
+
+TEST(SchedulerTeardownTest, CallbacksFreedWithTheRuntimeMayCallBackIn) {
+    int freed = 0;
+    {
+        Runtime rt(std::make_unique<VirtualClock>());
+        Scheduler& s = rt.scheduler();
+        TimerId timer = s.after(100, [] {});
+        HookId hook = s.addFrameHook(FramePhase::Render, [] {});
+        auto a = std::make_shared<CallsBackWhenFreed>(s, timer, hook, freed);
+        auto b = std::make_shared<CallsBackWhenFreed>(s, timer, hook, freed);
+        auto c = std::make_shared<CallsBackWhenFreed>(s, timer, hook, freed);
+        s.after(50, [a] {});
+        s.addFrameHook(FramePhase::Timers, [b] {});
+        s.post([c] {});
+    }
+    EXPECT_EQ(freed, 3);
+}
+
 TEST(RuntimeTest, OnlyOneRuntimeAtATimeAndRandomIsSeeded) {
     double first;
     {
