@@ -179,8 +179,9 @@ void TweenEngine::stepTween(Entry& e, double now) {
     apply(e, *target, finished ? 1.0 : e.ease(elapsed / e.durationMs), finished);
     // Out of the tables before any callback, so a callback sees the object free of this tween.
     if (finished) markDead(e);
+    uint64_t killAlls = _killAlls;
     if (e.onUpdate) _scheduler.guard(e.onUpdate);
-    if (finished && e.onComplete) {
+    if (finished && e.onComplete && killAlls == _killAlls) {
         Callback done = std::move(e.onComplete);
         _scheduler.guard(done);
     }
@@ -211,6 +212,7 @@ void TweenEngine::killTweensOf(const DisplayObject& target) {
 }
 
 void TweenEngine::killAll() {
+    ++_killAlls;
     for (auto& e : _entries) e->dead = true;
     _byTarget.clear();
     _live = 0;

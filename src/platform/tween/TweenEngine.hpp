@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -85,6 +86,7 @@ private:
     size_t _live = 0;
     int _busy = 0;  // passes and stops under way; dead entries are freed only at 0
     bool _inPass = false;
+    uint64_t _killAlls = 0;  // a completion due after a callback that stopped everything is skipped
 };
 
 }  // namespace platform

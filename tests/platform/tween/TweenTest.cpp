@@ -177,6 +177,14 @@ TEST_F(TweenTest, KillAllEndsEveryTweenAndDelayedCallSilentlyButLeavesRuntimeTim
     Tween::to(box, 0.1, {{"x", 0}});
     s.advanceTicks(3);
     EXPECT_EQ(box->x(), 0);
+    // A stop-all from the update of a tween's last frame drops that tween's completion too.
+    log.clear();
+    Tween::to(box, 0.1, {{"x", 10}}, {.onComplete = note("last"), .onUpdate = [&] {
+                                          if (box->x() == 10) Tween::killAll();
+                                      }});
+    s.advanceTicks(3);
+    EXPECT_EQ(box->x(), 10);
+    EXPECT_EQ(log, std::vector<std::string>{});
 }
 
 TEST_F(TweenTest, CallbacksMayFreeTheirObjectAndStartOrStopOtherTweens) {
