@@ -4,6 +4,9 @@
 
 #include "course/CourseTest.hpp"
 #include "orvo/vellix/utils/AppPropsManager.hpp"
+#include "platform/display/TextField.hpp"
+#include "vu/tamble/containers/menus/home/HomeNaviButton.hpp"
+#include "vu/tamble/containers/menus/home/HomeUnitButton.hpp"
 
 namespace course_test {
 namespace {
@@ -87,6 +90,28 @@ TEST_F(HomeMenu, EachButtonOpensItsSectionAndTheBarsHomeButtonLeadsBack) {
         EXPECT_EQ(title(), expected.title);
         driver->tapBarButton(ButtonBarButtons::HOME);
         ASSERT_TRUE(driver->waitForMovie(home()));
+    }
+}
+
+// The course's home artwork: unit button n on frame n with its number as text, then the section buttons on
+// frames 1 to 4.
+TEST_F(HomeMenu, UnitButtonsShowTheirFrameAndNumberAndSectionButtonsTheirOwnFrames) {
+    using vu::tamble::containers::menus::home::HomeNaviButton;
+    using vu::tamble::containers::menus::home::HomeUnitButton;
+    startAtHome();
+    auto buttons = menuButtons();
+    ASSERT_EQ(buttons.size(), 17u);
+    for (size_t k = 0; k < buttons.size(); ++k) {
+        SCOPED_TRACE("button " + std::to_string(k + 1));
+        auto button = std::dynamic_pointer_cast<HomeNaviButton>(buttons[k]);
+        ASSERT_TRUE(button);
+        auto unit = std::dynamic_pointer_cast<HomeUnitButton>(button);
+        EXPECT_EQ(unit != nullptr, k < 13);
+        EXPECT_EQ(button->currentFrame(), k < 13 ? static_cast<int>(k) + 1 : static_cast<int>(k) - 12);
+        if (!unit) continue;
+        auto number = unit->getFirstChildOfType<platform::TextField>();
+        ASSERT_TRUE(number);
+        EXPECT_EQ(number->text(), std::to_string(k + 1));
     }
 }
 
