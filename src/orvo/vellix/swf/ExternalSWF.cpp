@@ -1,5 +1,7 @@
 #include "orvo/vellix/swf/ExternalSWF.hpp"
 
+#include <algorithm>
+#include <cstdint>
 #include <typeinfo>
 
 #include "orvo/utils/AbstractClassEnforcer.hpp"
@@ -135,11 +137,13 @@ void ExternalSWF::buttonBarRequest(platform::Event& event) {
 }
 
 void ExternalSWF::gotoPage(int page) {
+    // Pages are not range-checked; the frame is worked out wide so that no page number overflows it.
+    const int64_t target = std::min<int64_t>(int64_t{page} + 1, totalFrames());
     if (page > _currentPage) {
-        gotoAndStop(page + 1);
+        gotoAndStop(static_cast<int>(target));
     } else {
         // Every frame from the props frame on is entered and left again, so the page is built afresh.
-        for (int frame = 1; frame <= page + 1; ++frame) gotoAndStop(frame);
+        for (int64_t frame = 1; frame <= target; ++frame) gotoAndStop(static_cast<int>(frame));
     }
     _currentPage = currentFrame() - 1;
     if (buttonBar) setupForNewPage();

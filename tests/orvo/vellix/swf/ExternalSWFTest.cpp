@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "orvo/utils/AbstractClassEnforcer.hpp"
 #include "orvo/vellix/consts/ButtonBarButtons.hpp"
 #include "orvo/vellix/consts/CommonProps.hpp"
@@ -107,6 +109,18 @@ TEST_F(ExternalSWFTest, GotoPageEntersOnlyTheTargetForwardsAndEveryFrameFromTheP
     }
     // Passing the props frame again leaves the props clip taken at set-up in use.
     EXPECT_EQ(movie->propsClip(), props);
+}
+
+// Pages are not range-checked; the timeline holds a page past the end to the last frame, whatever the
+// number.
+TEST_F(ExternalSWFTest, APagePastTheEndShowsTheLastPage) {
+    auto movie = loadMovie("{Unit 1}");
+    show(movie);
+    for (int target : {movie->numPages() + 2, std::numeric_limits<int>::max()}) {
+        movie->gotoPage(1);
+        movie->gotoPage(target);
+        EXPECT_EQ(movie->currentPage(), movie->numPages()) << "to page " << target;
+    }
 }
 
 TEST_F(ExternalSWFTest, AReshownMovieSkipsSetUpWritesItsPathAgainAndRebuildsPageOne) {
