@@ -5,6 +5,7 @@
 
 #include "platform/core/Error.hpp"
 #include "platform/core/Log.hpp"
+#include "platform/core/Runtime.hpp"
 
 namespace platform {
 
@@ -56,10 +57,17 @@ void Application::notifyDeactivated() {
         auto it = listeners.find(id);
         if (it == listeners.end()) continue;  // removed by an earlier listener
         auto fn = it->second;
+        // The loop's guard, so a failing listener is logged like any other handler's; whatever it throws.
+        if (Runtime::exists()) {
+            Runtime::current().scheduler().guard(fn);
+            continue;
+        }
         try {
             fn();
         } catch (const std::exception& e) {
             reportUncaughtError(e.what());
+        } catch (...) {
+            reportUncaughtError("unknown exception");
         }
     }
 }

@@ -129,12 +129,15 @@ TEST(HeadlessHost, DeactivationGoesToApplicationListenersNeverToDisplayObjects) 
         host.stage().addEventListener(type, [&](Event&) { ++events; });
         child->addEventListener(type, [&](Event&) { ++events; });
     }
-    Application::addDeactivationListener([&] { ++notices; });
+    // Failing listeners are reported like any handler's failure, and the rest still hear the notice.
     Application::addDeactivationListener([] { throw Error("listener failed"); });
+    Application::addDeactivationListener([] { throw 42; });
+    Application::addDeactivationListener([&] { ++notices; });
     host.deactivate();
     host.advanceTicks(1);
     EXPECT_EQ(notices, 1);
     EXPECT_EQ(events, 0);
+    EXPECT_EQ(host.uncaughtErrors(), (std::vector<std::string>{"listener failed", "unknown exception"}));
 }
 
 TEST(HeadlessHost, DeviceInfoIsWhatTheTestSays) {
