@@ -1,6 +1,7 @@
 #include "platform/display/Container.hpp"
 
 #include <algorithm>
+#include <exception>
 
 #include "platform/core/Error.hpp"
 #include "platform/display/Stage.hpp"
@@ -23,16 +24,23 @@ bool inSubtree(const std::shared_ptr<DisplayObject>& root, const DisplayObject* 
 }
 
 // Sends a stage-membership notice to the moving subtree, parents before children, over a snapshot; a node
-// that a handler took out of the subtree meanwhile is not told.
+// that a handler took out of the subtree meanwhile is not told. A failing handler does not keep the others
+// from hearing: the first failure is passed on once all were told.
 void notifySubtree(const std::shared_ptr<DisplayObject>& root, const char* type, bool mustBeOnStage) {
     std::vector<std::shared_ptr<DisplayObject>> nodes;
     collectSubtree(root, nodes);
+    std::exception_ptr failure;
     for (const auto& node : nodes) {
         if (!inSubtree(root, node.get())) continue;
         if (mustBeOnStage != node->onStage()) continue;
         Event e(type);
-        node->dispatchEvent(e);
+        try {
+            node->dispatchEvent(e);
+        } catch (...) {
+            if (!failure) failure = std::current_exception();
+        }
     }
+    if (failure) std::rethrow_exception(failure);
 }
 
 }  // namespace
@@ -107,10 +115,16 @@ std::shared_ptr<DisplayObject> Container::removeChildAt(int index) {
     if (index < 0 || index >= numChildren())
         throw ArgumentError("removeChildAt: index " + std::to_string(index) + " is out of range");
     auto child = _children[static_cast<size_t>(index)];
-    if (child->onStage()) notifySubtree(child, Event::REMOVED_FROM_STAGE, true);
+    std::exception_ptr failure;
+    try {
+        if (child->onStage()) notifySubtree(child, Event::REMOVED_FROM_STAGE, true);
+    } catch (...) {
+        failure = std::current_exception();  // the child leaves all the same
+    }
     // A handler may already have taken it off, or moved it.
     auto it = std::find(_children.begin(), _children.end(), child);
     if (it != _children.end()) detach(static_cast<int>(it - _children.begin()));
+    if (failure) std::rethrow_exception(failure);
     return child;
 }
 

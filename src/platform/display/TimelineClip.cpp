@@ -181,8 +181,9 @@ void TimelineClip::enterFrame(int frame) {
         }
     }
     _placed = staying;
+    // One child's failing handler must not stop the frame from being entered.
     for (const auto& object : leaving)
-        if (object->parent().get() == this) removeChild(object);
+        if (object->parent().get() == this) guarded([&] { removeChild(object); });
 
     _currentFrame = frame;
     enqueueScripts(frame);
@@ -216,8 +217,10 @@ void TimelineClip::enterFrame(int frame) {
                 break;
             }
         }
-        addChildAt(object, index);
-        _placed.insert(at, Placed{def, object});
+        guarded([&] { addChildAt(object, index); });
+        // Handlers may have entered another frame meanwhile: find the place again.
+        at = std::lower_bound(_placed.begin(), _placed.end(), def, byDepth);
+        if (at == _placed.end() || at->def != def) _placed.insert(at, Placed{def, object});
     }
 }
 

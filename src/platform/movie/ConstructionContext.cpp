@@ -1,5 +1,7 @@
 #include "platform/movie/ConstructionContext.hpp"
 
+#include "platform/core/Log.hpp"
+#include "platform/core/Runtime.hpp"
 #include "platform/display/TimelineClip.hpp"
 
 namespace platform {
@@ -71,7 +73,15 @@ void ConstructionContext::Session::runStageSetups() {
         auto clip = weak.lock();
         if (!clip) continue;
         if (clip->onStage()) {
-            clip->runStageSetup();
+            // One clip's failing set-up is reported; the others are still set up.
+            if (Runtime::exists())
+                Runtime::current().scheduler().guard([&] { clip->runStageSetup(); });
+            else
+                try {
+                    clip->runStageSetup();
+                } catch (const std::exception& e) {
+                    Log::error(e.what());
+                }
         } else if (_outer) {
             // Built inside a clip that is itself still being built for the stage: set up with it.
             _outer->_built.push_back(clip);

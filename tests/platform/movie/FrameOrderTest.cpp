@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "platform/core/Error.hpp"
 #include "platform/display/Shape.hpp"
 
 namespace platform::testing {
@@ -153,6 +154,45 @@ TEST_F(MovieTest, FrameEntry_ChildrenOfAFrameEnteredDuringConstructionAreSetUpOn
     doc->gotoAndStop(2);
     EXPECT_THAT(movieLog(), ElementsAre("ctor anim children=0", "ctor pose children=0", "added anim",
                                         "added pose", "stage pose", "stage anim", "script pose: pose"));
+}
+
+// A clip whose set-up fails, or a leaving child whose removal handler fails, is reported; the frame is
+// entered all the same: the other children are built and set up and their scripts run in the call.
+class FailingClip : public LoggedClip {
+public:
+    FailingClip() {
+        addEventListener(Event::REMOVED_FROM_STAGE, [](Event&) { throw Error("cannot leave"); });
+    }
+
+protected:
+    void onStageSetup() override { throw Error("cannot set up"); }
+};
+
+TEST_F(MovieTest, FrameEntry_AFailingChildDoesNotStopTheFrame) {
+    ClassRegistry::instance().define<FailingClip>("test.FailingClip").base("platform.display.TimelineClip");
+    std::vector<std::string> errors;
+    runtime.scheduler().setUncaughtErrorHandler([&](const std::string& m) { errors.push_back(m); });
+    auto doc = show(R"({
+      "frames": 3,
+      "children": [
+        {"kind": "instance", "class": "test.FailingClip", "name": "old", "frames": [1, 1]},
+        {"kind": "instance", "class": "test.FailingClip", "name": "bad", "frames": [2, 2]},
+        {"kind": "instance", "class": "test.LoggedClip", "name": "good", "frames": [2, 2], "script": {"log": "good"}}
+      ]
+    })");
+    FrameScriptQueue::drainAll();
+    movieLog().clear();
+
+    doc->gotoAndStop(2);
+
+    EXPECT_EQ(doc->currentFrame(), 2);
+    EXPECT_EQ(doc->numChildren(), 2);
+    EXPECT_THAT(movieLog(), ::testing::IsSupersetOf({"stage good", "script good: good"}));
+    EXPECT_EQ(errors, (std::vector<std::string>{"cannot leave", "cannot set up"}));
+    EXPECT_EQ(FrameScriptQueue::pending(), 0u);
+
+    doc->gotoAndStop(3);  // the failing one that leaves is still taken off
+    EXPECT_EQ(doc->numChildren(), 0);
 }
 
 }  // namespace
