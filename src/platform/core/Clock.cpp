@@ -12,7 +12,9 @@ void VirtualClock::setNow(double ms) {
     if (ms > _now) _now = ms;
 }
 
-void VirtualClock::waitUntil(double ms) { setNow(ms); }
+void VirtualClock::waitUntil(double ms) {
+    setNow(ms);
+}
 
 double RealClock::nowMs() const {
     auto elapsed = std::chrono::steady_clock::now() - _start;
@@ -20,6 +22,8 @@ double RealClock::nowMs() const {
 }
 
 void RealClock::waitUntil(double ms) {
+    // A time of never would hang the loop, and its conversion to a sleep is undefined.
+    if (!std::isfinite(ms)) throw ArgumentError("clock wait time must be finite");
     double left = ms - nowMs();
     if (left > 0) std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(left));
 }

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
+#include "platform/core/Error.hpp"
 #include "platform/core/Runtime.hpp"
 
 using namespace platform;
@@ -125,6 +127,18 @@ TEST(SchedulerTeardownTest, CallbacksFreedWithTheRuntimeMayCallBackIn) {
         s.post([c] {});
     }
     EXPECT_EQ(freed, 3);
+}
+
+TEST(ClockTest, WaitsRefuseTimesThatAreNotFiniteOnBothClocks) {
+    VirtualClock virtualClock;
+    RealClock realClock;
+    for (double never : {std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN()}) {
+        EXPECT_THROW(virtualClock.waitUntil(never), ArgumentError) << never;
+        EXPECT_THROW(realClock.waitUntil(never), ArgumentError) << never;
+    }
+    virtualClock.waitUntil(250);
+    EXPECT_EQ(virtualClock.nowMs(), 250);
+    realClock.waitUntil(-1);  // already past: returns at once
 }
 
 TEST(RuntimeTest, OnlyOneRuntimeAtATimeAndRandomIsSeeded) {
