@@ -58,6 +58,23 @@ TEST_F(Bar, TheSubMenuShortcutsOpenTheirSectionsAndCloseTheSubMenu) {
     }
 }
 
+// The shortcut of the section on show only lowers the bar: the same movie stays, its menu is not rebuilt.
+TEST_F(Bar, TheShortcutOfTheSectionOnShowOnlyClosesTheSubMenu) {
+    startAtHome();
+    ASSERT_TRUE(driver->open(movie("{Songs}")));
+    ASSERT_TRUE(waitForMenu());
+    auto shown = driver->movie();
+    auto buttons = menuButtons();
+    openSubMenu();
+    driver->tap(*courseBar()->getNaviButtons()[1]);
+    driver->settle();
+    EXPECT_FALSE(courseBar()->isSubMenuVisible());
+    EXPECT_EQ(courseBar()->y(), TambleButtonBar::Y_DEFAULT);
+    EXPECT_EQ(driver->movie(), shown);
+    EXPECT_EQ(menuButtons(), buttons);
+    EXPECT_TRUE(CourseDriver::isShown(displayOf(buttons.back())));
+}
+
 TEST_F(Bar, AShortcutToASectionWithoutAMovieLeavesAWorkingScreen) {
     startAtHome();
     openSubMenu();
