@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "course/CourseTest.hpp"
+#include "platform/display/TextField.hpp"
 
 namespace course_test {
 namespace {
@@ -174,6 +175,33 @@ TEST_F(Menus, ReturningToAMenuShowsItsRevealFromTheStart) {
     ASSERT_TRUE(waitForMenu());
     driver->tap(displayOf(buttons[2]));
     EXPECT_TRUE(driver->waitForMovie(movie("{Unit 5}/Lesson 3")));
+}
+
+// What the list menus' buttons read on the course's own artwork: the review games what follows the dash,
+// leading blank kept.
+TEST_F(Menus, ListMenuButtonsReadTheirLabels) {
+    std::vector<std::string> games, letters, songs;
+    for (int u = 1; u <= 13; ++u) games.push_back("Unit " + std::to_string(u));
+    for (int r = 1; r <= 3; ++r)
+        for (int g = 1; g <= 2; ++g) games.push_back(" Game " + std::to_string(g));
+    for (char c = 'N'; c <= 'Z'; ++c) letters.push_back(std::string(1, c) + char(c - 'A' + 'a'));
+    songs = letters;
+    songs.push_back("The Alphabet");
+    const std::pair<std::string, std::vector<std::string>> menus[] = {
+        {"{Games}", games}, {"{Picture Dictionary}", letters}, {"{Songs}", songs}};
+    startAtHome();
+    for (const auto& [folder, labels] : menus) {
+        SCOPED_TRACE(folder);
+        ASSERT_TRUE(driver->open(movie(folder)));
+        ASSERT_TRUE(waitForMenu());
+        std::vector<std::string> read;
+        for (const auto& button : menuButtons()) {
+            auto clip = std::dynamic_pointer_cast<platform::Container>(button);
+            auto field = clip ? clip->firstChildOfType<platform::TextField>() : nullptr;
+            read.push_back(field ? field->text() : "(no text field)");
+        }
+        EXPECT_EQ(read, labels);
+    }
 }
 
 }  // namespace
