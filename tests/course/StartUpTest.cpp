@@ -56,6 +56,19 @@ TEST_F(StartUp, TheIntroEndsByItselfWhenTheVideoIsOver) {
     EXPECT_EQ(driver->moviePath(), home());
 }
 
+// A tap before the video has even started ends the intro for good: the start that was pending never comes.
+TEST_F(StartUp, ATapBeforeTheVideoStartsEndsTheIntroForGood) {
+    driver->start();
+    driver->advanceTicks(1);
+    ASSERT_TRUE(VideoManager::viewport());
+    driver->tap(platform::Point{512, 384});
+    ASSERT_TRUE(driver->waitFor([&] { return driver->movie() != nullptr; }));
+    driver->advanceMs(1000);
+    EXPECT_FALSE(VideoManager::viewport());
+    EXPECT_TRUE(driver->document()->visible());
+    EXPECT_EQ(driver->moviePath(), home());
+}
+
 class StartUpWithoutIntroVideo : public CourseTest {
 protected:
     CourseDriver::Options options() const override {
