@@ -170,6 +170,7 @@ void TimelineClip::nextFrameByPlayback() {
 
 void TimelineClip::enterFrame(int frame) {
     auto self = std::static_pointer_cast<TimelineClip>(shared_from_this());
+    const uint64_t entry = ++_entries;
     // The leaving frame's own children go first; one that code took away is no longer ours to remove.
     std::vector<Placed> staying;
     std::vector<std::shared_ptr<DisplayObject>> leaving;
@@ -184,6 +185,8 @@ void TimelineClip::enterFrame(int frame) {
     // One child's failing handler must not stop the frame from being entered.
     for (const auto& object : leaving)
         if (object->parent().get() == this) guarded([&] { removeChild(object); });
+    // A handler that entered another frame meanwhile has the last word: that frame is fully entered.
+    if (entry != _entries) return;
 
     _currentFrame = frame;
     enqueueScripts(frame);
@@ -218,7 +221,12 @@ void TimelineClip::enterFrame(int frame) {
             }
         }
         guarded([&] { addChildAt(object, index); });
-        // Handlers may have entered another frame meanwhile: find the place again.
+        if (entry != _entries) {
+            // As above; this child and the rest of the abandoned frame do not stay.
+            if (object->parent().get() == this) guarded([&] { removeChild(object); });
+            return;
+        }
+        // Handlers may have changed the list meanwhile: find the place again.
         at = std::lower_bound(_placed.begin(), _placed.end(), def, byDepth);
         if (at == _placed.end() || at->def != def) _placed.insert(at, Placed{def, object});
     }

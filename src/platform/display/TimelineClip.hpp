@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -103,6 +104,7 @@ private:
     bool _playing = false;
     bool _builtForStage = false;
     bool _stageSetupDone = false;
+    uint64_t _entries = 0;  // frame entries begun, to notice one begun from a handler inside another
     std::map<int, std::function<void()>> _frameActions;  // by zero-based index
     std::vector<Placed> _placed;                         // in depth order
     std::string _movieUrl;

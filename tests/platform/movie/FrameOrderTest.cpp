@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <utility>
+
 #include "platform/core/Error.hpp"
 #include "platform/display/Shape.hpp"
 
@@ -193,6 +195,40 @@ TEST_F(MovieTest, FrameEntry_AFailingChildDoesNotStopTheFrame) {
 
     doc->gotoAndStop(3);  // the failing one that leaves is still taken off
     EXPECT_EQ(doc->numChildren(), 0);
+}
+
+// A handler run while a frame is entered may send the clip to another frame: that one is entered fully and
+// has the last word, and nothing of the frame that was being entered stays.
+TEST_F(MovieTest, FrameEntry_AGoToFromAHandlerDuringTheEntryWins) {
+    auto doc = show(R"({"frames": 4, "children": [
+        {"kind": "instance", "class": "test.LoggedClip", "name": "one", "frames": [1, 1]},
+        {"kind": "instance", "class": "test.LoggedClip", "name": "two", "frames": [2, 2]},
+        {"kind": "instance", "class": "test.LoggedClip", "name": "three", "frames": [3, 3]},
+        {"kind": "instance", "class": "test.LoggedClip", "name": "four", "frames": [4, 4]}]})");
+    auto names = [&] {
+        std::vector<std::string> out;
+        for (const auto& c : doc->children()) out.push_back(c->name());
+        return out;
+    };
+    doc->getChildByName("one")->addEventListener(Event::REMOVED_FROM_STAGE,
+                                                 [&](Event&) { doc->gotoAndStop(3); });
+    doc->gotoAndStop(2);  // leaving frame 1 sends the clip to frame 3
+    EXPECT_EQ(doc->currentFrame(), 3);
+    EXPECT_THAT(names(), ElementsAre("three"));
+
+    doc->gotoAndStop(1);  // a new "one", without the handler
+    bool once = true;
+    doc->addEventListener(
+        Event::ADDED_TO_STAGE,
+        [&](Event& e) {
+            // Arriving on frame 2 sends the clip to frame 4, from the new child's own notice.
+            if (e.target()->sharedAs<DisplayObject>()->name() == "two" && std::exchange(once, false))
+                doc->gotoAndStop(4);
+        },
+        true);
+    doc->gotoAndStop(2);
+    EXPECT_EQ(doc->currentFrame(), 4);
+    EXPECT_THAT(names(), ElementsAre("four"));
 }
 
 }  // namespace
