@@ -84,6 +84,20 @@ TEST_F(Navigation, PreviousAndNextFollowTheNumberedFoldersAndStopAtTheEnds) {
     }
 }
 
+// Back leads to the folder above, whatever way the movie was reached: not to the sibling it came from.
+TEST_F(Navigation, BackAfterNextOpensTheFolderAboveNotTheSiblingBefore) {
+    startAtHome();
+    ASSERT_TRUE(driver->open(movie("{Review}/Review 1")));
+    driver->settle();
+    driver->tapBarButton(N);
+    ASSERT_TRUE(driver->waitForMovie(movie("{Review}/Review 2")));
+    driver->settle();
+    EXPECT_EQ(navigationButtons(), (std::vector<int>{H, B, P, N}));
+    EXPECT_EQ(title(), std::vector<std::string>{"Review 2 (Rr, Ss, Tt, Uu)"});
+    driver->tapBarButton(B);
+    EXPECT_TRUE(driver->waitForMovie(movie("{Review}")));
+}
+
 TEST_F(Navigation, AMenuButtonOfAFolderWithoutAMovieLeavesAWorkingScreen) {
     startAtHome();
     ASSERT_TRUE(driver->open(movie("{Unit 1}/Lesson 1")));
