@@ -5,7 +5,6 @@
 #include <cmath>
 #include <cstdint>
 
-#include <dlfcn.h>
 
 namespace platform {
 
@@ -73,19 +72,7 @@ TextEngine::TextEngine() {
     for (const char* generic : {"sans", "sans-serif", "serif", "monospace"}) _families.insert(generic);
 }
 
-TextEngine::~TextEngine() {
-#if defined(__SANITIZE_ADDRESS__)
-    // Under the leak checker, hand back every font the process opened: pango's font map and cairo's font
-    // caches hold fontconfig patterns until told to let go. Elsewhere the process simply ends.
-    _fields.clear();
-    _glyphs.clear();
-    _context.reset();
-    pango_cairo_font_map_set_default(nullptr);
-    cairo_debug_reset_static_data();
-    using Fini = void (*)();
-    if (auto fini = reinterpret_cast<Fini>(dlsym(RTLD_DEFAULT, "FcFini"))) fini();
-#endif
-}
+TextEngine::~TextEngine() = default;
 
 bool TextEngine::hasFont(const std::string& family) {
     return _families.count(lower(family)) > 0;
