@@ -8,14 +8,7 @@
 #include <iostream>
 
 #include "ContentCompiler.hpp"
-#include "platform/movie/ClassRegistry.hpp"
-
-#if defined(COURSE_HAS_ORVO)
-#include "orvo/OrvoClasses.hpp"
-#endif
-#if defined(COURSE_HAS_TAMBLE)
-#include "vu/tamble/TambleClasses.hpp"
-#endif
+#include "common/LinkedClasses.hpp"
 
 int main(int argc, char** argv) {
     moviec::ContentCompiler::Options options;
@@ -39,13 +32,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     auto& registry = platform::ClassRegistry::instance();
-    platform::registerPlatformClasses(registry);
-#if defined(COURSE_HAS_ORVO)
-    orvo::registerOrvoClasses(registry);
-#endif
-#if defined(COURSE_HAS_TAMBLE)
-    vu::tamble::registerTambleClasses(registry);
-#endif
+    tools::registerLinkedClasses(registry);
     moviec::ContentCompiler compiler(options, registry);
     bool ok = compiler.run();
     for (const auto& p : compiler.problems()) std::cerr << p << "\n";

@@ -26,16 +26,14 @@
 #include "platform/movie/Url.hpp"
 #include "platform/render/PngFile.hpp"
 
+#include "common/LinkedClasses.hpp"
+
 #if defined(COURSE_HAS_ORVO)
-#include "orvo/OrvoClasses.hpp"
 #include "orvo/vellix/library/LibraryManager.hpp"
-#endif
-#if defined(COURSE_HAS_ORVO)
 #include "orvo/vellix/swf/ExternalSWF.hpp"
 #include "orvo/vellix/utils/AppPropsManager.hpp"
 #endif
 #if defined(COURSE_HAS_TAMBLE)
-#include "vu/tamble/TambleClasses.hpp"
 #include "vu/tamble/props/TambleProps1b.hpp"
 #endif
 
@@ -125,12 +123,8 @@ int main(int argc, char** argv) {
         return platform::PngFile::read(platform::Installation::resolve(path));
     });
     auto& registry = platform::ClassRegistry::instance();
-    platform::registerPlatformClasses(registry);
-#if defined(COURSE_HAS_ORVO)
-    orvo::registerOrvoClasses(registry);
-#endif
+    tools::registerLinkedClasses(registry);
 #if defined(COURSE_HAS_TAMBLE)
-    vu::tamble::registerTambleClasses(registry);
     // Course movies read the course's settings table as they set themselves up.
     orvo::vellix::utils::AppPropsManager::setPropsObject(
         std::make_shared<vu::tamble::props::TambleProps1b>());
