@@ -56,7 +56,9 @@ void Ticker::tick() {
 
 void Ticker::tock() {
     if (stopped || !_callBack) return;  // a reset ticker has no callback left to call
-    _callBack();
+    // A copy runs, so a reset from inside the callback cannot free it while it runs.
+    const Callback callBack = _callBack;
+    callBack();
     if (_ticksToTimeout != INT_MIN) --_ticksToTimeout;  // an unlimited count never wraps round to 0
     if (_ticksToTimeout == 0) {
         stopped = true;

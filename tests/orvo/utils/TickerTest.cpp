@@ -136,4 +136,27 @@ TEST_F(TickerTest, ACallbackMayResetItsOwnTicker) {
     EXPECT_TRUE(errors.empty());
 }
 
+// The reset drops the callback while it is still running: what it holds must live until it returns.
+TEST_F(TickerTest, ACallbackKeepsWhatItHoldsWhileItResetsItsTicker) {
+    struct Held {
+        explicit Held(bool* flag) : alive(flag) {}
+        ~Held() { *alive = false; }
+        bool* alive;
+    };
+    bool alive = true, aliveAfterReset = false;
+    std::shared_ptr<Ticker> ticker;
+    auto held = std::make_shared<Held>(&alive);
+    ticker = Ticker::create(
+        [&, held] {
+            ticker->reset();
+            aliveAfterReset = alive && held->alive == &alive;
+        },
+        32);
+    held.reset();
+    ticker->start();
+    advance(200);
+    EXPECT_TRUE(aliveAfterReset);
+    EXPECT_FALSE(alive);  // let go once the callback has returned
+}
+
 }  // namespace
