@@ -89,14 +89,16 @@ void ZoomManager::setPan(bool on) {
 void ZoomManager::listen(platform::GestureRecognizer& recogniser, Listeners& ids, bool on,
                          bool pinchReports) {
     bool listening = ids.began != 0;
-    if (on == listening) return;
     if (!on) {
-        // A gesture in progress is dropped with the listeners.
+        // A gesture in progress is dropped even when nobody listened to it: the recogniser follows touches
+        // all the time, and a finger left down from a pinch must not pan once panning is turned on.
         recogniser.reset();
+        if (!listening) return;
         for (auto id : {ids.began, ids.changed, ids.ended}) recogniser.removeEventListener(id);
         ids = Listeners{};
         return;
     }
+    if (listening) return;
     auto handler = [this, pinchReports](platform::Event& e) {
         auto* report = dynamic_cast<GestureEvent*>(&e);
         if (!report) return;

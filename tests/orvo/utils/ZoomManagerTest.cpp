@@ -93,6 +93,30 @@ TEST_F(ZoomManagerTest, APinchScalesAboutThePointBetweenTheFingersAndThenAllowsP
     EXPECT_FALSE(zoom->isPanOn());
 }
 
+TEST_F(ZoomManagerTest, AFingerLeftDownAfterThePinchDoesNotPanUntilANewTouch) {
+    // Panning off (as it is at scale 1) drops whatever the pan recogniser followed when a pinch begins, so
+    // the finger that stays down after the first zoom moves nothing.
+    host.touch(1, TouchPhase::Began, {200, 200});
+    host.touch(2, TouchPhase::Began, {400, 200});
+    host.touch(2, TouchPhase::Moved, {600, 200});
+    host.touch(2, TouchPhase::Ended, {600, 200});
+    settle();
+    ASSERT_NEAR(page->scaleX(), 2, 1e-9);
+    ASSERT_TRUE(zoom->isPanOn());
+    for (int i = 1; i <= 4; ++i) {
+        host.touch(1, TouchPhase::Moved, {200.0 - 25 * i, 200.0 - 12 * i});
+        host.advanceTicks(1);
+    }
+    host.touch(1, TouchPhase::Ended, {100, 152});
+    settle();
+    EXPECT_NEAR(page->x(), -400, 1e-6);
+    EXPECT_NEAR(page->y(), -200, 1e-6);
+
+    drag({500, 400}, -100, -50);
+    EXPECT_NEAR(page->x(), -500, 1e-6);
+    EXPECT_NEAR(page->y(), -250, 1e-6);
+}
+
 TEST_F(ZoomManagerTest, AtScaleOneADragMovesNothing) {
     drag({500, 400}, 200, 150);
     settle();
