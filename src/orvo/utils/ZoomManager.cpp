@@ -70,6 +70,8 @@ void ZoomManager::deactivate() {
 void ZoomManager::resetTarget() {
     auto target = _target.lock();
     if (!target) return;
+    // A glide still running would carry the target off again after the reset.
+    platform::Tween::killTweensOf(target);
     target->setX(_defaultPosition.x);
     target->setY(_defaultPosition.y);
     target->setScaleX(1);

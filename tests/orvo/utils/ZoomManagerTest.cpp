@@ -203,6 +203,21 @@ TEST_F(ZoomManagerTest, APanStopsAtTheEdgeAndMovementWhileOutsideIsDropped) {
     }
 }
 
+TEST_F(ZoomManagerTest, AResetDuringAGlideBackKeepsTheTargetAtScaleOneInItsPlace) {
+    // Released beyond the maximum: the glide back to 2.5 is still running when the movie is put back, as
+    // when the next movie is shown at once; a cached movie must come back at scale 1 where it stood.
+    pinch({900, 700}, 100, 400, 2);
+    ASSERT_GT(page->scaleX(), 2.5);
+    host.advanceMs(ZoomManager::TWEEN_DUR * 1000 / 4);
+    zoom->resetTarget();
+    zoom->destroy();
+    settle();
+    EXPECT_EQ(page->scaleX(), 1);
+    EXPECT_EQ(page->scaleY(), 1);
+    EXPECT_EQ(page->x(), 0);
+    EXPECT_EQ(page->y(), 0);
+}
+
 TEST_F(ZoomManagerTest, ResetPutsTheTargetBackAndDestroyStopsEveryGesture) {
     page->setX(0);
     pinch({400, 300}, 200, 300);
