@@ -77,6 +77,9 @@ void TambleAudioPlayer::activate() {
 
 void TambleAudioPlayer::deactivate() {
     CoreMC::deactivate();
+    // Stopped before the controls are disarmed: putting the play button back up re-arms a button, and an
+    // inactive player's button must stay unarmed (and show play when the player opens again).
+    stopAudio();
     if (playButton) playButton->deactivate();
     if (stopButton) stopButton->deactivate();
     if (progressControl) progressControl->deactivate();
@@ -85,7 +88,6 @@ void TambleAudioPlayer::deactivate() {
     if (stopButton) stopButton->removeEventListener(ButtonEvent::CLICKED, this);
     if (progressControl) progressControl->removeEventListener(MediaPlayerEvent::PROGRESS_UPDATED, this);
     if (volumeControl) volumeControl->removeEventListener(MediaPlayerEvent::VOLUME_UPDATED, this);
-    stopAudio();
     moveTo(DEF_POS.y + HIDDEN_OFFSET, 0);
 }
 

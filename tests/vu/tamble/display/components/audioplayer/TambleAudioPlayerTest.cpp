@@ -331,6 +331,16 @@ TEST_F(TambleAudioPlayerTest, DeactivateWhilePlayingStopsAndTheControlsNoLongerA
     advance(0);
     EXPECT_TRUE(takeHeard().empty());
     EXPECT_EQ(mixer().playingCount(), 0u);
+    // Rewinding the play button to its play look does not re-arm it: opened again, it shows play and one
+    // tap plays.
+    EXPECT_FALSE(player->getPlayButton()->isActivated());
+    EXPECT_EQ(player->getPlayButton()->state(), ButtonState::UP);
+    advance(450);
+    player->activate();
+    advance(450);
+    tapPlay();
+    EXPECT_EQ(takeHeard(), Strings{"startedPlaying"});
+    EXPECT_EQ(mixer().playingCount(), 1u);
 }
 
 TEST_F(TambleAudioPlayerTest, APageTurnSendsStoppedOncePerPlayerSoundAndOnceForTheNewSource) {
