@@ -21,7 +21,7 @@ public:
     void setup(const PlaceholderSettings& settings, const platform::Value& componentParams = nullptr) final;
 
     // The frame-script verb "setup" as descriptions write it: {"type": class name, "controller": bool,
-    // "selfIndex": bool, "params": record}; the flags default to false, the params to null.
+    // "depth": bool, "params": record}; the flags default to false, the params to null.
     static void runSetupScript(platform::TimelineClip& clip, const platform::Value& arg);
     // What is wrong with such a set-up, for checking content before it runs: an unknown set-up key, a type
     // that names no placeable library component, a controller flag on a class that takes no children, a
