@@ -71,9 +71,16 @@ void SWFLoadManager::loadComplete(bool success) {
         return;
     }
     if (_cachedSWFs) _cachedSWFs->push_back(swf);
+    // The manager is free again once "complete" has been heard, also when a listener fails while the
+    // movie is handed over: otherwise every later request would be dropped.
+    struct Free {
+        SWFLoadManager& manager;
+        ~Free() {
+            manager._isLoading = false;
+            manager._loadingPath.clear();
+        }
+    } freeAfterwards{*this};
     dispatchEvent(LoadEvent(LoadEvent::COMPLETE, LoadEvent::dataFor(swf)));
-    _isLoading = false;
-    _loadingPath.clear();
 }
 
 }  // namespace orvo::vellix::utils

@@ -6,6 +6,7 @@
 #include "orvo/vellix/events/LoadEvent.hpp"
 #include "orvo/vellix/swf/ContentTreeFixture.hpp"
 #include "orvo/vellix/utils/AppPropsManager.hpp"
+#include "platform/core/Error.hpp"
 #include "platform/display/Stage.hpp"
 #include "platform/movie/Url.hpp"
 
@@ -107,6 +108,27 @@ TEST_F(SWFLoadManagerTest, AFailedLoadReportsNoMovieKeepsNothingAndServesTheNext
         manager->swfRequest(UNIT);
         drain();
         EXPECT_EQ(heard.back(), "complete " + UNIT);
+    }
+}
+
+// A listener that fails while the movie is handed over (a movie that cannot be set up) must not leave the
+// manager loading for ever: every later request would be dropped.
+TEST_F(SWFLoadManagerTest, AListenerThatFailsOnCompleteLeavesTheManagerFreeForTheNextRequest) {
+    for (const char* os : {"Windows", "iOS"}) {
+        heard.clear();
+        auto manager = make(os);
+        bool fail = true;
+        manager->addEventListener(LoadEvent::COMPLETE, [&](platform::Event&) {
+            if (fail) throw platform::Error("the movie could not be set up");
+        });
+        manager->swfRequest(UNIT);
+        drain();
+        ASSERT_FALSE(host->uncaughtErrors().empty()) << os;
+        EXPECT_FALSE(manager->isLoading()) << os;
+        fail = false;
+        manager->swfRequest(GAMES);
+        drain();
+        EXPECT_EQ(heard.back(), "complete " + GAMES) << os;
     }
 }
 
