@@ -6,6 +6,7 @@
 
 #include "platform/core/Error.hpp"
 #include "platform/display/Shape.hpp"
+#include "platform/tween/Tween.hpp"
 
 namespace platform::testing {
 namespace {
@@ -106,6 +107,29 @@ TEST_F(MovieTest, FrameEntry_ScriptOfRemovedOrDroppedClipIsHarmless) {
     EXPECT_THAT(movieLog(), ElementsAre("script inner (off stage): inner"));
     EXPECT_EQ(doc->numChildren(), 1);
     EXPECT_EQ(FrameScriptQueue::pending(), 0u);
+}
+
+// One frame tick, with the real parts wired in: due timers first, then the timeline advance (a clip built
+// for the stage is set up before any script), the scripts of the pass, the per-frame listeners, and last
+// the tweens and delayed calls that end in this frame.
+TEST_F(MovieTest, FrameTick_TimersThenTimelineAndScriptsThenListenersThenTweens) {
+    auto doc = show(R"({"frames": 2, "scripts": {"2": {"log": "two"}}, "children": [
+        {"kind": "instance", "class": "test.LoggedClip", "name": "kid", "frames": [2, 2], "script": {"log": "kid"}}]})");
+    ASSERT_TRUE(doc->isPlaying());
+    auto box = std::make_shared<Shape>();
+    stage->addChild(box);
+    box->addEventListener(Event::ENTER_FRAME, [](Event&) { movieLog().push_back("enterFrame"); });
+    Tween::to(box, 1.0 / 24, {{"x", 5}}, {.onComplete = [] { movieLog().push_back("tween"); }});
+    Tween::delayedCall(1.0 / 24, [] { movieLog().push_back("delayed call"); });
+    runtime.scheduler().after(0, [] { movieLog().push_back("timer"); });
+    FrameScriptQueue::drainAll();
+    movieLog().clear();
+
+    runtime.scheduler().advanceTicks(1);
+
+    EXPECT_THAT(movieLog(),
+                ElementsAre("timer", "ctor kid children=0", "added kid", "stage kid", "script doc: two",
+                            "script kid: kid", "enterFrame", "tween", "delayed call"));
 }
 
 // Going back enters every frame from 1 to the target, each fully built and left in turn.
