@@ -204,7 +204,8 @@ TEST_F(Menus, ListMenuButtonsReadTheirLabels) {
     }
 }
 
-// A text field draws only inside its box: a label or caption wider than its field is cut off at its edges.
+// A text field draws only inside its box: a label or caption wider than its field is cut off at its edges,
+// and one whose line is taller than its field loses the bottoms of its letters (the tails of p and y).
 // Every text on show over every menu, the labels the menus write included, fits the field it stands in.
 TEST_F(Menus, EveryTextOnEveryMenuFitsItsField) {
     std::vector<std::string> folders = {
@@ -230,6 +231,9 @@ TEST_F(Menus, EveryTextOnEveryMenuFitsItsField) {
         for (const auto& field : driver->findAll<platform::TextField>()) {
             if (field->text().empty() || !CourseDriver::isShown(*field)) continue;
             EXPECT_LE(field->textWidth(), field->boxWidth()) << "\"" << field->text() << "\"";
+            // The line is drawn from the top margin down.
+            EXPECT_LE(platform::TextField::GUTTER + field->textHeight(), field->boxHeight())
+                << "\"" << field->text() << "\"";
         }
     }
 }

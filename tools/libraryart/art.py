@@ -132,6 +132,10 @@ def shape(items, x=0, y=0, sx=1, sy=None, frames=None, name=None):
 
 
 def text(t, x, y, w, h, size, color, bold=True, align="center", frames=None, name=None):
+    if "\n" not in t:
+        # A field draws only inside its box, from a 2-pixel margin down: a box shorter than one line of its
+        # size cuts the bottoms of the letters off (the tails of p and y).
+        h = max(h, math.ceil(LINE * size) + 3)
     child = {"kind": "text", "text": t, "width": w, "height": h, "font": FONT, "size": size,
              "color": color, "bold": bold, "align": align}
     if "\n" in t:
