@@ -51,7 +51,8 @@ TEST_F(Menus, EveryUnitMenuAndLessonMenuFollowsTheTemplate) {
             ASSERT_TRUE(driver->open(movie(folder + "/" + lesson)));
             ASSERT_TRUE(waitForMenu());
             EXPECT_EQ(navigationButtons(), lessons[l - 1].bar);
-            EXPECT_THAT(title(), ::testing::UnorderedElementsAre(name, lesson));
+            // The unit in the title bar's first field, the lesson in its last.
+            EXPECT_EQ(title(), (std::vector<std::string>{name, lesson}));
             std::vector<std::string> activities;
             for (int a = 1; a <= lessons[l - 1].activities; ++a)
                 activities.push_back(movie(folder + "/" + lesson + "/Activity " + std::to_string(a)));
