@@ -5,24 +5,26 @@
 #include "orvo/vellix/interfaces/IProps.hpp"
 #include "platform/core/Error.hpp"
 #include "platform/display/TimelineClip.hpp"
+#include "vu/tamble/Tamble.hpp"
 #include "vu/tamble/consts/Colors.hpp"
+#include "vu/tamble/containers/TambleMasterContainer.hpp"
 #include "vu/tamble/containers/menus/activitybook/ActivityBookMenu.hpp"
+#include "vu/tamble/containers/menus/activitybook/ActivityMenuButton.hpp"
 #include "vu/tamble/containers/menus/dictionary/DictionaryMenu.hpp"
+#include "vu/tamble/containers/menus/dictionary/DictionaryMenuButton.hpp"
 #include "vu/tamble/containers/menus/games/GamesMenu.hpp"
+#include "vu/tamble/containers/menus/games/GamesMenuButton.hpp"
 #include "vu/tamble/containers/menus/home/HomeMenu.hpp"
 #include "vu/tamble/containers/menus/home/HomeMenuActivity.hpp"
+#include "vu/tamble/containers/menus/home/HomeNaviButton.hpp"
+#include "vu/tamble/containers/menus/home/HomeUnitButton.hpp"
 #include "vu/tamble/containers/menus/lesson/LessonMenu.hpp"
+#include "vu/tamble/containers/menus/lesson/LessonNaviButton.hpp"
 #include "vu/tamble/containers/menus/review/ReviewMenu.hpp"
+#include "vu/tamble/containers/menus/song/SongMenuButton.hpp"
 #include "vu/tamble/containers/menus/song/SongsMenu.hpp"
 #include "vu/tamble/containers/menus/storytime/StorytimeMenu.hpp"
 #include "vu/tamble/containers/menus/unit/UnitMenu.hpp"
-#include "vu/tamble/containers/menus/activitybook/ActivityMenuButton.hpp"
-#include "vu/tamble/containers/menus/dictionary/DictionaryMenuButton.hpp"
-#include "vu/tamble/containers/menus/games/GamesMenuButton.hpp"
-#include "vu/tamble/containers/menus/home/HomeNaviButton.hpp"
-#include "vu/tamble/containers/menus/home/HomeUnitButton.hpp"
-#include "vu/tamble/containers/menus/lesson/LessonNaviButton.hpp"
-#include "vu/tamble/containers/menus/song/SongMenuButton.hpp"
 #include "vu/tamble/containers/menus/unit/UnitNaviButton.hpp"
 #include "vu/tamble/display/buttonbar/TambleButtonBar.hpp"
 #include "vu/tamble/display/buttonbar/buttons/ButtonBarNaviButton.hpp"
@@ -37,13 +39,12 @@
 #include "vu/tamble/display/components/audioplayer/volumecontrol/AudioPlayerVolumeButton.hpp"
 #include "vu/tamble/display/components/audioplayer/volumecontrol/AudioPlayerVolumeControl.hpp"
 #include "vu/tamble/display/components/audioplayer/volumecontrol/AudioPlayerVolumeIndicator.hpp"
+#include "vu/tamble/display/components/misc/Border.hpp"
 #include "vu/tamble/display/screens/TambleQuitScreen.hpp"
 #include "vu/tamble/display/titlebar/TambleTitlebar.hpp"
+#include "vu/tamble/enum/ButtonIconTypes.hpp"
 #include "vu/tamble/library/Library.hpp"
 #include "vu/tamble/props/SWFProps.hpp"
-#include "vu/tamble/Tamble.hpp"
-#include "vu/tamble/containers/TambleMasterContainer.hpp"
-#include "vu/tamble/display/components/misc/Border.hpp"
 #include "vu/tamble/swf/SWF.hpp"
 
 namespace vu::tamble {
@@ -74,6 +75,15 @@ void registerColors(platform::ClassRegistry& r) {
     platform::Value::List all;
     for (uint32_t rgb : Colors::ALL) all.emplace_back(rgb);
     r.addConstant("Colors.ALL", platform::Value(std::move(all)));
+}
+
+// Buttons with an icon take their icon as a param ("iconType": "ButtonIconTypes.TICK").
+void registerIconTypes(platform::ClassRegistry& r) {
+    using enum_::ButtonIconTypes;
+    r.addConstant("ButtonIconTypes.TICK",
+                  platform::Value(std::shared_ptr<platform::Object>(ButtonIconTypes::TICK)));
+    r.addConstant("ButtonIconTypes.RETURN",
+                  platform::Value(std::shared_ptr<platform::Object>(ButtonIconTypes::RETURN)));
 }
 
 // A props clip's frame script: {"setProp": {"backDisabled": true, "audio": ["song.mp3"]}}, the settings in
@@ -192,6 +202,7 @@ void registerTitlebar(platform::ClassRegistry& r) {
 void registerTambleClasses(platform::ClassRegistry& registry) {
     registerLibrary(registry);
     registerColors(registry);
+    registerIconTypes(registry);
     registerProps(registry);
     registerTitlebar(registry);
     registerStartUp(registry);

@@ -47,6 +47,11 @@ TEST_F(ButtonIconTypesTest, EachIconIsAFrameOfTheLibrarysIconClip) {
         EXPECT_EQ(c.member->value, c.frame) << c.name;
         icon->setType(c.member);
         EXPECT_EQ(icon->currentFrame(), c.frame) << c.name;
+        // Content names the member as a constant.
+        const platform::Value* named =
+            platform::ClassRegistry::instance().constant(std::string("ButtonIconTypes.") + c.name);
+        ASSERT_TRUE(named) << c.name;
+        EXPECT_EQ(named->asObject(), c.member) << c.name;
     }
 }
 
