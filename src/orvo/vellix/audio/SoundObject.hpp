@@ -39,6 +39,8 @@ public:
     bool supressSounds() const { return _supress; }
     bool isBackground() const { return _isBackground; }
     bool belongsToPlayer() const { return _belongsToPlayer; }
+    // Playing, or asked to play and waiting for its file.
+    bool isPlaying() const { return state == IS_PLAYING; }
     // Length of the file in ms; 0 before it arrives.
     double duration() const;
     // The point being played, or the last point played; 0 before the first play.

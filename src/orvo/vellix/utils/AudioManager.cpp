@@ -140,6 +140,11 @@ void AudioManager::soundFinished(const std::shared_ptr<SoundObject>& sound) {
     if (sound->belongsToPlayer()) {
         if (auto player = audioPlayer.lock()) player->stopAudio();
     } else if (sound->autoPlay()) {
+        // Its callback played it again (a sequence that repeats its sound): it stays, heard to its end.
+        if (sound->isPlaying()) {
+            listenForComplete(sound);
+            return;
+        }
         sound->destroy();
         std::erase(_sounds, sound);
     }

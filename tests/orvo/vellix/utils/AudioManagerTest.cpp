@@ -223,6 +223,22 @@ TEST_F(AudioManagerTest, Callback_RunsOnlyAtANaturalEndBeforeCompleteAndIsThenFo
     EXPECT_EQ(registry(), Strings{lesson1 + "page.mp3"});
 }
 
+TEST_F(AudioManagerTest, Callback_ThatPlaysItsOwnSoundAgainKeepsTheChainGoing) {
+    // A sequence that repeats one sound three times, each end asking for the next pass.
+    int ends = 0;
+    std::function<void()> again = [&] {
+        if (++ends < 3) AudioManager::loadSound("tap.mp3", true, true, false, false, again);
+    };
+    AudioManager::loadSound("tap.mp3", true, true, false, false, again);
+    advance(0);
+    for (int i = 0; i < 3; ++i) advance(1500);
+    EXPECT_EQ(ends, 3) << "every pass ran its callback";
+    EXPECT_EQ(played(), (Strings{std::string("start ") + TAP + "@0", std::string("stop ") + TAP + " end",
+                                 std::string("start ") + TAP + "@0", std::string("stop ") + TAP + " end",
+                                 std::string("start ") + TAP + "@0", std::string("stop ") + TAP + " end"}));
+    EXPECT_TRUE(AudioManager::sounds().empty()) << "the last pass leaves the registry";
+}
+
 TEST_F(AudioManagerTest, BackgroundMusic_RepeatsSurvivesStopAllAndStopsWithEverything) {
     AudioManager::loadSound("music.mp3", false, true, true, false, nullptr, true);
     advance(0);
