@@ -6,6 +6,7 @@
 #include <map>
 #include <vector>
 
+#include "platform/core/Log.hpp"
 #include "platform/display/Graphics.hpp"
 #include "platform/display/Stage.hpp"
 #include "platform/render/CairoHandles.hpp"
@@ -86,6 +87,7 @@ struct Renderer::Impl {
     bool full = true;
     uint32_t stageColor = 0;
     uint64_t frames = 0;
+    bool reportedError = false;
 
     uint32_t* data() { return reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(frame.get())); }
 
@@ -170,6 +172,12 @@ Rect Renderer::render(const Stage& stage) {
     for (const auto& r : rects) cairo_rectangle(cr.get(), r.x, r.y, r.width, r.height);
     cairo_clip(cr.get());
     s.paintFrame(cr.get(), stage, underlay, options);
+    // A context in an error state silently draws nothing more: say so once, since the frame is then wrong.
+    if (cairo_status(cr.get()) != CAIRO_STATUS_SUCCESS && !s.reportedError) {
+        s.reportedError = true;
+        Log::warning(std::string("the frame could not be drawn whole: ") +
+                     cairo_status_to_string(cairo_status(cr.get())));
+    }
     cr.reset();
     cairo_surface_flush(s.frame.get());
 

@@ -5,10 +5,25 @@
 #include <cmath>
 #include <cstdint>
 
-
 namespace platform {
 
 namespace {
+
+// Text drawn smaller than this many device pixels is invisible; and the font machinery, asked for a glyph a
+// few thousandths of a pixel high, puts the whole drawing context into an error state that blanks the rest
+// of the frame (the first frames of a grow animation come this close to zero).
+constexpr double kSmallestVisibleText = 0.1;
+
+// How much the context's transform shrinks along its most squashed direction.
+double smallestScale(cairo_t* cr) {
+    cairo_matrix_t m;
+    cairo_get_matrix(cr, &m);
+    double a = m.xx, b = m.yx, c = m.xy, d = m.yy;
+    double sum = a * a + b * b + c * c + d * d, det = a * d - b * c;
+    double root = std::sqrt(std::max(0.0, sum * sum - 4 * det * det));
+    double smallest = std::sqrt(std::max(0.0, (sum - root) / 2));
+    return std::isfinite(smallest) ? smallest : 0;
+}
 
 std::string lower(std::string s) {
     std::transform(s.begin(), s.end(), s.begin(),
@@ -127,6 +142,9 @@ TextEngine::FieldLayout& TextEngine::layoutFor(const TextField& field) {
     entry.metrics.width = text.empty() ? 0 : logical.width;
     entry.metrics.height = text.empty() ? 0 : logical.height;
     entry.metrics.lines = text.empty() ? 0 : pango_layout_get_line_count(layout);
+    entry.smallestSize = base.size.value_or(12);
+    for (const auto& run : field.runs())
+        if (run.format.size) entry.smallestSize = std::min(entry.smallestSize, *run.format.size);
     return entry;
 }
 
@@ -152,6 +170,7 @@ void TextEngine::drawField(cairo_t* cr, const TextField& field, bool maskMode) {
     }
     if (field.text().empty() || w <= 0 || h <= 0) return;
     FieldLayout& entry = layoutFor(field);
+    if (entry.smallestSize * smallestScale(cr) < kSmallestVisibleText) return;
     double x = TextField::GUTTER;
     if (!field.wordWrap()) {
         // Without wrapping the layout has no width of its own; align it within the box here.
@@ -192,7 +211,7 @@ void TextEngine::drawGlyph(cairo_t* cr, const std::string& text, const std::stri
         cairo_fill(cr);
         return;
     }
-    if (text.empty()) return;
+    if (text.empty() || size * smallestScale(cr) < kSmallestVisibleText) return;
     PangoLayout* layout = glyphLayout(text, font, size);
     PangoRectangle ink, logical;
     pango_layout_get_pixel_extents(layout, &ink, &logical);

@@ -39,6 +39,7 @@ private:
         uint64_t revision = 0;
         LayoutPtr layout;
         TextMetrics metrics;
+        double smallestSize = 12;  // of every run, in pixels
     };
     FieldLayout& layoutFor(const TextField& field);
     PangoLayout* glyphLayout(const std::string& text, const std::string& font, double size);

@@ -340,3 +340,53 @@ TEST_F(RendererPixelTest, DrawToBitmapAndUnderlay) {
 }
 
 }  // namespace
+
+namespace {
+
+// A child shrunk almost to nothing (the first frame of a grow animation on a real clock) must not spoil
+// the frame: asked for text a few thousandths of a pixel high, the drawing library gives up on the whole
+// context, and everything else under the same masked parent went blank.
+TEST_F(RendererPixelTest, TextShrunkAlmostToNothingLeavesTheRestOfTheFrameDrawn) {
+    const char* kinds[] = {"text field with an emoji", "emoji glyph", "letter glyph"};
+    for (bool squashedOneWay : {false, true}) {
+        for (double scale : {2e-4, 1e-4, 5e-5, 2e-5}) {
+            for (int kind = 0; kind < 3; ++kind) {
+                auto app = std::make_shared<Container>();
+                auto mask = rect(0, 0, 1024, 768, 0x000000);
+                app->addChild(mask);
+                app->setMask(mask);
+                app->addChild(rect(0, 0, 1024, 768, 0x00FF00));
+                auto tiny = std::make_shared<Container>();
+                if (kind == 0) {
+                    auto t = std::make_shared<TextField>();
+                    t->setText("Nn \U0001F43C");
+                    t->setWidth(100);
+                    t->setHeight(40);
+                    tiny->addChild(t);
+                } else {
+                    auto s = std::make_shared<Shape>();
+                    if (kind == 1)
+                        s->graphics().drawGlyph("\U0001F43C", "Noto Color Emoji", 30, 0, 0, 40, 40);
+                    else
+                        s->graphics().drawGlyph("Nn", "Andika", 30, 0, 0, 60, 40);
+                    tiny->addChild(s);
+                }
+                tiny->setX(300);
+                tiny->setY(300);
+                tiny->setScaleX(scale);
+                tiny->setScaleY(squashedOneWay ? 1 : scale);
+                app->addChild(tiny);
+                app->addChild(rect(600, 600, 10, 10, 0x0000FF));
+                while (stage().numChildren() > 0) stage().removeChildAt(0);
+                stage().addChild(app);
+                renderer().invalidateAll();
+                std::string what = std::string(kinds[kind]) + " at scale " + std::to_string(scale) +
+                                   (squashedOneWay ? " across" : "");
+                EXPECT_EQ(pixel(100, 100), 0xFF00FF00u) << what << ": what lies under it";
+                EXPECT_EQ(pixelNoRender(605, 605), 0xFF0000FFu) << what << ": what lies over it";
+            }
+        }
+    }
+}
+
+}  // namespace
