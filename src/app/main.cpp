@@ -124,6 +124,7 @@ int renderShot(const Arguments& a) {
 
 int openWindow(const Arguments& a) {
     SdlHost::Options options;
+    options.title = a.demo ? "Letter Sounds N to Z (demo page)" : "Letter Sounds N to Z";
     options.fullScreen = a.fullScreen;
     options.exitAfterFrames = a.frames;
     if (a.touch) {

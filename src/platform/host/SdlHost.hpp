@@ -26,7 +26,7 @@ public:
     static constexpr int MAX_AUDIO_FRAMES = 1024;  // device buffer, in sample frames
 
     struct Options {
-        std::string title = "Tamble";
+        std::string title = "Stage";
         bool fullScreen = false;
         int windowScalePercent = 100;          // of the stage size, for the initial window
         bool audio = true;                     // a machine without a sound device runs silent either way
