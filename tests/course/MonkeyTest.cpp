@@ -17,6 +17,7 @@
 #include "course/CourseTest.hpp"
 #include "orvo/interfaces/IButton.hpp"
 #include "orvo/vellix/display/screens/QuitScreen.hpp"
+#include "orvo/vellix/display/titlebar/QuitButton.hpp"
 #include "orvo/vellix/utils/NavigationManager.hpp"
 #include "platform/display/Stage.hpp"
 #include "platform/host/Application.hpp"
@@ -109,6 +110,7 @@ protected:
         _done.clear();
         _traceRead = 0;
         _visited.clear();
+        _atRest.clear();
         driver.reset();
         driver = std::make_unique<CourseDriver>(options());
         driver->start();
@@ -267,9 +269,17 @@ private:
 
     void act() {
         double roll = chance();
-        if (roll < 0.75) {
+        if (roll < 0.67) {
             platform::Point p = target();
             note("tap " + text(p));
+            tapAt(p);
+        } else if (roll < 0.75) {
+            // The same place twice, within a frame or two.
+            platform::Point p = target();
+            int gap = pick(0, 2);
+            note("double tap " + text(p) + ", " + std::to_string(gap) + " frames apart");
+            tapAt(p);
+            driver->advanceTicks(gap);
             tapAt(p);
         } else if (roll < 0.83) {
             platform::Point from = target(), to = chance() < 0.5 ? anywhere() : target();
@@ -368,23 +378,65 @@ private:
         return false;
     }
 
+    // The menu buttons in sight whose movies exist (a pinch may have zoomed the menu).
+    std::vector<std::shared_ptr<INavigationButton>> workingMenuButtons() const {
+        std::vector<std::shared_ptr<INavigationButton>> working;
+        for (const auto& button : menuButtons())
+            if (fs::exists(fs::path(monkeyInstallation()) / button->pathToNavigate()) &&
+                inSight(displayOf(button)))
+                working.push_back(button);
+        return working;
+    }
+
+    // A page at rest shows the same bar buttons and title whatever way the child came to it, and a movie
+    // just opened stands unzoomed in its place.
+    void checkSameAsBefore(bool justOpened = false) {
+        if (justOpened) {
+            auto shown = std::dynamic_pointer_cast<platform::DisplayObject>(driver->movie());
+            ASSERT_TRUE(shown) << story();
+            EXPECT_EQ(shown->scaleX(), 1) << driver->moviePath() << " opened zoomed\n" << story();
+            EXPECT_EQ(shown->scaleY(), 1) << driver->moviePath() << " opened zoomed\n" << story();
+            EXPECT_EQ(shown->x(), 0) << driver->moviePath() << " opened moved\n" << story();
+            EXPECT_EQ(shown->y(), 0) << driver->moviePath() << " opened moved\n" << story();
+        }
+        const std::string key = driver->moviePath() + " page " + std::to_string(driver->page());
+        const auto seen = std::make_pair(navigationButtons(), title());
+        auto [at, first] = _atRest.emplace(key, seen);
+        if (first) return;
+        EXPECT_EQ(seen.first, at->second.first) << "bar buttons of " << key << "\n" << story();
+        EXPECT_EQ(seen.second, at->second.second) << "title of " << key << "\n" << story();
+    }
+
+    void closeQuitScreen() {
+        std::vector<std::shared_ptr<platform::DisplayObject>> buttons;
+        auto screen = quitScreen();
+        for (const auto& object : driver->all())
+            if (std::dynamic_pointer_cast<orvo::interfaces::IButton>(object))
+                for (auto at = object->parent(); at; at = at->parent())
+                    if (at == screen) buttons.push_back(object);
+        ASSERT_GE(buttons.size(), 2u) << story();
+        note("quit screen: no");
+        driver->tap(*buttons.back());
+        driver->settle(2000);
+        ASSERT_FALSE(quitScreen()) << "the quit screen's no left it on show\n" << story();
+    }
+
     // After the child stops: a movie, a bar whose home button brings home, a home menu whose buttons work.
     void checkAfterPause() {
         note("pause");
         driver->settle(3000);
         checkNow();
         ASSERT_NE(driver->movie(), nullptr) << "no movie on show after the pause\n" << story();
-        if (auto screen = quitScreen()) {
-            std::vector<std::shared_ptr<platform::DisplayObject>> buttons;
-            for (const auto& object : driver->all())
-                if (std::dynamic_pointer_cast<orvo::interfaces::IButton>(object))
-                    for (auto at = object->parent(); at; at = at->parent())
-                        if (at == screen) buttons.push_back(object);
-            ASSERT_GE(buttons.size(), 2u) << story();
-            note("quit screen: no");
-            driver->tap(*buttons.back());
-            driver->settle(2000);
-            ASSERT_FALSE(quitScreen()) << "the quit screen's no left it on show\n" << story();
+        if (quitScreen()) closeQuitScreen();
+        if (!GetParam().touch && chance() < 0.2) {
+            auto quit = driver->findAll<orvo::vellix::display::titlebar::QuitButton>();
+            if (!quit.empty() && inSight(*quit.front())) {
+                note("quit and no");
+                driver->tap(*quit.front());
+                driver->settle(1000);
+                ASSERT_TRUE(quitScreen()) << "the quit button did not answer\n" << story();
+                closeQuitScreen();
+            }
         }
         auto bar = std::dynamic_pointer_cast<vu::tamble::display::buttonbar::TambleButtonBar>(driver->bar());
         ASSERT_TRUE(bar) << story();
@@ -405,7 +457,25 @@ private:
             ASSERT_FALSE(bar->isSubMenuVisible()) << "the sub-menu did not go down\n" << story();
         }
         EXPECT_EQ(bar->y(), vu::tamble::display::buttonbar::TambleButtonBar::Y_DEFAULT) << story();
-        if (driver->moviePath() != home()) {
+        checkSameAsBefore();
+        // The menu on show answers too, whichever it is.
+        if (driver->moviePath() != home() && !menuButtons().empty()) {
+            ASSERT_TRUE(waitForMenu()) << "the menu of " << driver->moviePath() << " did not come up\n"
+                                       << story();
+            auto working = workingMenuButtons();
+            if (!working.empty()) {
+                const auto& button = working[static_cast<size_t>(pick(0, int(working.size()) - 1))];
+                note("menu " + button->pathToNavigate());
+                driver->tap(displayOf(button));
+                ASSERT_TRUE(driver->waitForMovie(button->pathToNavigate()))
+                    << "the menu's button did not answer\n"
+                    << story();
+                driver->settle(1000);
+                checkSameAsBefore(true);
+            }
+        }
+        const bool goHome = driver->moviePath() != home();
+        if (goHome) {
             auto ids = driver->barButtons();
             ASSERT_NE(std::find(ids.begin(), ids.end(), ButtonBarButtons::HOME), ids.end())
                 << "no home button on " << driver->moviePath() << "\n"
@@ -417,18 +487,14 @@ private:
         ASSERT_TRUE(waitForMenu()) << "the home menu did not come up\n" << story();
         driver->settle(1000);
         EXPECT_TRUE(navigationButtons().empty()) << "bar buttons on the home menu\n" << story();
+        checkSameAsBefore(goHome);
         // Nothing of the movies left behind sounds on: their sounds lie in their own folders.
         for (const auto& channel : driver->host().mixer().playingChannels())
             EXPECT_EQ(channel->sound()->path().find("/{"), std::string::npos)
                 << channel->sound()->path() << " plays on at home\n"
                 << story();
-        // A menu button whose movie exists takes the child there, when it is in sight (a pinch may have
-        // zoomed the menu).
-        std::vector<std::shared_ptr<INavigationButton>> working;
-        for (const auto& button : menuButtons())
-            if (fs::exists(fs::path(monkeyInstallation()) / button->pathToNavigate()) &&
-                inSight(displayOf(button)))
-                working.push_back(button);
+        // A menu button of home takes the child on.
+        auto working = workingMenuButtons();
         if (!working.empty()) {
             const auto& button = working[static_cast<size_t>(pick(0, int(working.size()) - 1))];
             note("menu " + button->pathToNavigate());
@@ -444,6 +510,8 @@ private:
                 EXPECT_EQ(navigationButtons(), std::vector<int>{ButtonBarButtons::HOME}) << story();
                 EXPECT_EQ(title(), std::vector<std::string>{name}) << story();
             }
+            driver->settle(1000);
+            checkSameAsBefore(true);
         }
         checkNow();
         note("play on");
@@ -454,6 +522,7 @@ private:
     std::deque<std::string> _done;
     size_t _traceRead = 0;
     std::set<std::string> _visited;
+    std::map<std::string, std::pair<std::vector<int>, std::vector<std::string>>> _atRest;
     // With MONKEY_TRACE, how often each kind of button was hit.
     bool _tally = std::getenv("MONKEY_TRACE") != nullptr;
     std::map<std::string, int> _tapped;
