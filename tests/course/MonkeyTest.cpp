@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "course/CourseTest.hpp"
+#include "orvo/enum/states/ButtonState.hpp"
 #include "orvo/interfaces/IButton.hpp"
 #include "orvo/vellix/display/screens/QuitScreen.hpp"
 #include "orvo/vellix/display/titlebar/QuitButton.hpp"
@@ -26,6 +27,8 @@
 #include "platform/media/SoundChannel.hpp"
 #include "vu/tamble/display/buttonbar/TambleButtonBar.hpp"
 #include "vu/tamble/display/buttonbar/buttons/SubMenuButton.hpp"
+#include "vu/tamble/display/components/audioplayer/TambleAudioPlayer.hpp"
+#include "vu/tamble/display/components/audioplayer/buttons/AudioPlayerPlayButton.hpp"
 
 namespace course_test {
 namespace {
@@ -49,8 +52,9 @@ void PrintTo(const Device& device, std::ostream* out) {
 
 namespace fs = std::filesystem;
 
-// The built course with the fixture movies beside its sections, each with its page sound, so that the
-// audio player is there to be tapped too. Made once per process.
+// The built course with the fixture movies beside its sections, each with a long page sound, so that the
+// audio player is there to be tapped too, and its sound still plays when the child has gone on. Made once per
+// process.
 std::string monkeyInstallation() {
     static const std::string made = [] {
         const fs::path built = CourseDriver::builtInstallation(), fixtures = COURSE_FIXTURES,
@@ -72,7 +76,7 @@ std::string monkeyInstallation() {
         for (const auto& entry : fs::directory_iterator(fixtures / "externalSWF")) {
             fs::create_directory_symlink(entry.path(), folder / "externalSWF" / entry.path().filename());
             fs::create_directories(folder / "assets" / "sounds" / entry.path().filename());
-            fs::create_symlink(built / "assets" / "sounds" / "cheer.mp3",
+            fs::create_symlink(built / "assets" / "sounds" / "musicMazeGame.mp3",
                                folder / "assets" / "sounds" / entry.path().filename() / "page.mp3");
         }
         return folder.string();
@@ -407,6 +411,72 @@ private:
         EXPECT_EQ(seen.second, at->second.second) << "title of " << key << "\n" << story();
     }
 
+    // The player's toggle shows pause exactly while the page's sound plays.
+    void checkPlayer(vu::tamble::display::buttonbar::TambleButtonBar& bar) {
+        auto player = bar.getAudioPlayer();
+        if (!player || !CourseDriver::isShown(*player)) return;
+        auto toggles =
+            driver->findAll<vu::tamble::display::components::audioplayer::buttons::AudioPlayerPlayButton>();
+        if (toggles.empty()) return;
+        bool playing = false;
+        const std::string folder = driver->moviePath().substr(0, driver->moviePath().rfind('/'));
+        for (const auto& channel : driver->host().mixer().playingChannels())
+            playing = playing ||
+                      channel->sound()->path().find(folder.substr(12) + "/page.mp3") != std::string::npos;
+        const bool pause = toggles.front()->state() == orvo::enum_::states::ButtonState::DOWN;
+        if (_tally) ++_tapped[playing ? "(player at rest, playing)" : "(player at rest, silent)"];
+        EXPECT_EQ(pause, playing) << "the player's toggle shows " << (pause ? "pause" : "play")
+                                  << " while its sound " << (playing ? "plays" : "is silent") << " on "
+                                  << driver->moviePath() << "\n"
+                                  << story();
+    }
+
+    // A movie with page sounds, its player up, and taps on little but the player and the bar.
+    void playWithThePlayer(vu::tamble::display::buttonbar::TambleButtonBar& bar) {
+        const std::string path = "externalSWF/{Audio Pages}/root.json";
+        note("to the player");
+        if (driver->moviePath() != path) {
+            orvo::vellix::utils::NavigationManager::loadSWFWithPath(path);
+            ASSERT_TRUE(driver->waitForMovie(path)) << story();
+            driver->settle(1000);
+        }
+        auto player = bar.getAudioPlayer();
+        ASSERT_TRUE(player) << story();
+        if (driver->page() != 1) return;  // only the first page has a sound
+        if (!CourseDriver::isShown(*player)) {
+            auto ids = driver->barButtons();
+            ASSERT_NE(std::find(ids.begin(), ids.end(), ButtonBarButtons::AUDIOPLAYER), ids.end())
+                << "no player button on a page with a sound\n"
+                << story();
+            driver->tapBarButton(ButtonBarButtons::AUDIOPLAYER);
+            driver->settle(600);
+        }
+        for (int k = pick(3, 15); k > 0; --k) {
+            std::vector<std::shared_ptr<platform::DisplayObject>> near;
+            for (const auto& object : tappable())
+                for (auto at = object; at; at = at->parent())
+                    if (at == player && inSight(*object)) {
+                        near.push_back(object);
+                        break;
+                    }
+            platform::Point p = near.empty() || chance() < 0.2
+                                    ? target()
+                                    : inside(*near[static_cast<size_t>(pick(0, int(near.size()) - 1))]);
+            if (chance() < 0.8) {
+                note("tap " + text(p));
+                tapAt(p);
+            } else {
+                platform::Point to = inside(*player);
+                note("drag " + text(p) + " to " + text(to));
+                drag(p, to, pick(1, 6));
+            }
+            driver->advanceMs(pick(0, 400));
+        }
+        driver->settle(1000);
+        checkNow();
+        checkPlayer(bar);
+    }
+
     void closeQuitScreen() {
         std::vector<std::shared_ptr<platform::DisplayObject>> buttons;
         auto screen = quitScreen();
@@ -440,6 +510,12 @@ private:
         }
         auto bar = std::dynamic_pointer_cast<vu::tamble::display::buttonbar::TambleButtonBar>(driver->bar());
         ASSERT_TRUE(bar) << story();
+        checkPlayer(*bar);
+        if (!bar->isSubMenuVisible() && chance() < 0.25) {
+            playWithThePlayer(*bar);
+            if (HasFatalFailure()) return;
+            if (quitScreen()) closeQuitScreen();
+        }
         // The sub-menu hides the bar's own buttons while it is up; its button lowers it again.
         if (bar->isSubMenuVisible()) {
             note("sub-menu down");
