@@ -453,9 +453,12 @@ private:
         }
         for (int k = pick(3, 15); k > 0; --k) {
             std::vector<std::shared_ptr<platform::DisplayObject>> near;
+            // The player's controls and the bar's button that opens and closes it.
+            auto toggle = std::dynamic_pointer_cast<platform::DisplayObject>(
+                bar.buttonWithID(ButtonBarButtons::AUDIOPLAYER));
             for (const auto& object : tappable())
                 for (auto at = object; at; at = at->parent())
-                    if (at == player && inSight(*object)) {
+                    if ((at == player || at == toggle) && inSight(*object)) {
                         near.push_back(object);
                         break;
                     }
