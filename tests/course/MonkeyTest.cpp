@@ -537,6 +537,16 @@ private:
         }
         EXPECT_EQ(bar->y(), vu::tamble::display::buttonbar::TambleButtonBar::Y_DEFAULT) << story();
         checkSameAsBefore();
+        // Back leads to the folder above.
+        auto ids = driver->barButtons();
+        if (std::find(ids.begin(), ids.end(), ButtonBarButtons::BACK) != ids.end() && chance() < 0.3) {
+            const std::string parent = driver->movie()->pathToParent();
+            note("back to " + parent);
+            driver->tapBarButton(ButtonBarButtons::BACK);
+            ASSERT_TRUE(driver->waitForMovie(parent)) << "back did not answer\n" << story();
+            driver->settle(1000);
+            checkSameAsBefore(true);
+        }
         // The menu on show answers too, whichever it is.
         if (driver->moviePath() != home() && !menuButtons().empty()) {
             ASSERT_TRUE(waitForMenu()) << "the menu of " << driver->moviePath() << " did not come up\n"
@@ -555,7 +565,7 @@ private:
         }
         const bool goHome = driver->moviePath() != home();
         if (goHome) {
-            auto ids = driver->barButtons();
+            ids = driver->barButtons();
             ASSERT_NE(std::find(ids.begin(), ids.end(), ButtonBarButtons::HOME), ids.end())
                 << "no home button on " << driver->moviePath() << "\n"
                 << story();
