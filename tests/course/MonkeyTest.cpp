@@ -39,8 +39,9 @@ using orvo::vellix::interfaces::INavigationButton;
 
 // A child at the screen: bursts of taps anywhere, mostly on what can be tapped, fast, during tweens and
 // loads, then a pause. After each pause the course must have one movie on show, a bar and a menu that still
-// answer, and nothing in the log that went wrong. MONKEY_SEEDS and MONKEY_ACTIONS raise the amount of play
-// for long runs by hand; the defaults keep the test short.
+// answer, and nothing in the log that went wrong. The defaults keep the test short; for long runs by hand,
+// MONKEY_SEEDS, MONKEY_ACTIONS (per seed) and MONKEY_FIRST_SEED choose the play, MONKEY_TRACE prints what was
+// visited and tapped and adds the log's end to a failure, MONKEY_PNG names a picture taken at a failure.
 struct Device {
     const char* name;
     const char* manufacturer;
