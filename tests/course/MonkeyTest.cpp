@@ -393,6 +393,19 @@ private:
         return working;
     }
 
+    // Taps one of the working menu buttons at random and waits for its movie; null when none is working,
+    // and the button with `answered` false when its movie did not come.
+    std::shared_ptr<INavigationButton> tapAnyWorkingMenuButton(bool& answered) {
+        answered = false;
+        auto working = workingMenuButtons();
+        if (working.empty()) return nullptr;
+        auto button = working[static_cast<size_t>(pick(0, int(working.size()) - 1))];
+        note("menu " + button->pathToNavigate());
+        driver->tap(displayOf(button));
+        answered = driver->waitForMovie(button->pathToNavigate());
+        return button;
+    }
+
     // A page at rest shows the same bar buttons and title whatever way the child came to it, and a movie
     // just opened stands unzoomed in its place.
     void checkSameAsBefore(bool justOpened = false) {
@@ -552,14 +565,9 @@ private:
         if (driver->moviePath() != home() && !menuButtons().empty()) {
             ASSERT_TRUE(waitForMenu()) << "the menu of " << driver->moviePath() << " did not come up\n"
                                        << story();
-            auto working = workingMenuButtons();
-            if (!working.empty()) {
-                const auto& button = working[static_cast<size_t>(pick(0, int(working.size()) - 1))];
-                note("menu " + button->pathToNavigate());
-                driver->tap(displayOf(button));
-                ASSERT_TRUE(driver->waitForMovie(button->pathToNavigate()))
-                    << "the menu's button did not answer\n"
-                    << story();
+            bool answered = false;
+            if (tapAnyWorkingMenuButton(answered)) {
+                ASSERT_TRUE(answered) << "the menu's button did not answer\n" << story();
                 driver->settle(1000);
                 checkSameAsBefore(true);
             }
@@ -584,14 +592,9 @@ private:
                 << channel->sound()->path() << " plays on at home\n"
                 << story();
         // A menu button of home takes the child on.
-        auto working = workingMenuButtons();
-        if (!working.empty()) {
-            const auto& button = working[static_cast<size_t>(pick(0, int(working.size()) - 1))];
-            note("menu " + button->pathToNavigate());
-            driver->tap(displayOf(button));
-            ASSERT_TRUE(driver->waitForMovie(button->pathToNavigate()))
-                << "the home menu's button did not answer\n"
-                << story();
+        bool answered = false;
+        if (auto button = tapAnyWorkingMenuButton(answered)) {
+            ASSERT_TRUE(answered) << "the home menu's button did not answer\n" << story();
             const std::string unit = "externalSWF/{Unit ";
             if (button->pathToNavigate().rfind(unit, 0) == 0) {
                 driver->settle(1000);
