@@ -30,7 +30,6 @@ PENDING_CLASSES = {
     "vu.tamble.display.components.buttons.ReturnButton",
     "vu.tamble.display.components.buttons.SoundButton",
     "vu.tamble.containers.exercises.color.ColorButton",
-    "vu.tamble.containers.activities.karaokesong.KaraokeDot",
 }
 
 

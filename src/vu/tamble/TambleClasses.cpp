@@ -8,6 +8,11 @@
 #include "vu/tamble/Tamble.hpp"
 #include "vu/tamble/consts/Colors.hpp"
 #include "vu/tamble/containers/TambleMasterContainer.hpp"
+#include "vu/tamble/containers/activities/karaoke/KaraokeController.hpp"
+#include "vu/tamble/containers/activities/karaokesong/KaraokeDot.hpp"
+#include "vu/tamble/containers/activities/karaokesong/KaraokeGuide.hpp"
+#include "vu/tamble/containers/activities/karaokesong/KaraokeGuidesGroup.hpp"
+#include "vu/tamble/containers/activities/karaokesong/KaraokeSongController.hpp"
 #include "vu/tamble/containers/menus/activitybook/ActivityBookMenu.hpp"
 #include "vu/tamble/containers/menus/activitybook/ActivityMenuButton.hpp"
 #include "vu/tamble/containers/menus/dictionary/DictionaryMenu.hpp"
@@ -197,6 +202,32 @@ void registerTitlebar(platform::ClassRegistry& r) {
         .base("orvo.vellix.display.screens.QuitScreen");
 }
 
+// Karaoke readings and karaoke songs, with the timed item records their content writes.
+void registerKaraoke(platform::ClassRegistry& r) {
+    using namespace containers::activities;
+    using library::Library;
+    using platform::ValueType;
+    const std::string controller = "orvo.vellix.display.components.ControllerWithPH";
+    r.define<karaoke::KaraokeController>(Library::KARAOKE_CONTROLLER)
+        .base(controller)
+        .property("props", ValueType::listOf(ValueType::record()), [](platform::Object& o, const platform::Value& v) {
+            dynamic_cast<karaoke::KaraokeController&>(o).setProps(v);
+        });
+    r.define<karaokesong::KaraokeSongController>(Library::KARAOKE_SONG_CONTROLLER)
+        .base(controller)
+        .property("interval", &karaokesong::KaraokeSongController::setInterval);
+    r.define<karaokesong::KaraokeGuidesGroup>(Library::KARAOKE_GUIDES_GROUP).base(controller);
+    r.define<karaokesong::KaraokeGuide>(Library::KARAOKE_GUIDE)
+        .base(controller)
+        .property("times", &karaokesong::KaraokeGuide::setTimes);
+    r.define<karaokesong::KaraokeDot>(Library::KARAOKE_DOT).base("orvo.vellix.display.components.ComponentWithPH");
+    const ValueType integer(ValueType::Kind::Int), text(ValueType::Kind::Text);
+    r.addRecordType("KaraokeTextProps",
+                    {{"startTime", integer}, {"endTime", integer}, {"string", text}, {"occurence", integer}});
+    // imageIndex is written as the picture's number from 1, as the record's constructor takes it.
+    r.addRecordType("KaraokeImageProps", {{"startTime", integer}, {"endTime", integer}, {"imageIndex", integer}});
+}
+
 }  // namespace
 
 void registerTambleClasses(platform::ClassRegistry& registry) {
@@ -210,6 +241,7 @@ void registerTambleClasses(platform::ClassRegistry& registry) {
     registerMenus(registry);
     registerAudioPlayer(registry);
     registerButtonBar(registry);
+    registerKaraoke(registry);
 }
 
 }  // namespace vu::tamble

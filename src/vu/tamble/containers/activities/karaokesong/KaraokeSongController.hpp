@@ -1,0 +1,42 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "orvo/utils/Ticker.hpp"
+#include "orvo/vellix/display/components/ControllerWithPH.hpp"
+#include "orvo/vellix/interfaces/IAudioPlayer.hpp"
+#include "vu/tamble/containers/activities/karaokesong/KaraokeGuidesGroup.hpp"
+
+namespace vu::tamble::containers::activities::karaokesong {
+
+// A karaoke song page: shows the verse being sung (the next one between verses, the last after the song)
+// and lets its sung line move its dot, sampling the page audio player every interval while it plays.
+class KaraokeSongController : public orvo::vellix::display::components::ControllerWithPH {
+public:
+    static constexpr int DEFAULT_INTERVAL_MS = 32;
+
+    void setInterval(int ms) { _interval = ms; }
+    int interval() const { return _interval; }
+    void hideGroups();
+    void refresh() override;
+    void destroy() override;
+
+    const std::vector<std::shared_ptr<KaraokeGuidesGroup>>& groups() const { return _groups; }
+
+protected:
+    void initWithComponents() override;
+
+private:
+    void audioPlayerChange(platform::Event& event);
+    void update();
+    void listenToPlayer(bool on);
+    void showRestingVerse();
+
+    std::vector<std::shared_ptr<KaraokeGuidesGroup>> _groups;
+    std::shared_ptr<orvo::vellix::interfaces::IAudioPlayer> audioPlayer;
+    std::shared_ptr<orvo::utils::Ticker> ticker;
+    int _interval = DEFAULT_INTERVAL_MS;
+};
+
+}  // namespace vu::tamble::containers::activities::karaokesong
