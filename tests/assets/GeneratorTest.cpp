@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
+
 #include <array>
 #include <cstdio>
 #include <filesystem>
@@ -17,7 +19,10 @@
 #include <iterator>
 #include <map>
 #include <memory>
+#include <stdexcept>
 #include <string>
+#include <system_error>
+#include <vector>
 
 namespace {
 
@@ -26,17 +31,27 @@ using assets_test::AudioCheck;
 
 const fs::path kTimedTables = fs::path(COURSE_SOURCE_DIR) / "tests/assets/tables/timed";
 
-// A scratch folder per test, emptied first.
+// A scratch folder of this run's own, made empty under the temporary folder and removed when the run ends:
+// two runs of one test at once (two builds, a repeated ctest) never write into each other's folder.
 fs::path scratch(const std::string& name) {
+    // Removes every folder made by this run as the process ends.
+    struct Made {
+        std::vector<fs::path> folders;
+        ~Made() {
+            std::error_code ec;
+            for (const auto& folder : folders) fs::remove_all(folder, ec);
+        }
+    };
+    static Made made;
     const auto* info = testing::UnitTest::GetInstance()->current_test_info();
-    std::string test = std::string(info->test_suite_name()) + "." + info->name();
+    std::string test = std::string(info->test_suite_name()) + "." + info->name() + "." + name;
     for (char& c : test) {
         c = (std::isalnum(static_cast<unsigned char>(c)) != 0) ? c : '_';
     }
-    const fs::path dir = fs::path(testing::TempDir()) / "assetgen-tests" / test / name;
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    return dir;
+    std::string pattern = (fs::path(testing::TempDir()) / ("assetgen-" + test + "-XXXXXX")).string();
+    if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot make a folder like " + pattern);
+    made.folders.emplace_back(pattern);
+    return pattern;
 }
 
 assetgen::GeneratorOptions options(const fs::path& tables, const fs::path& work) {
@@ -45,6 +60,16 @@ assetgen::GeneratorOptions options(const fs::path& tables, const fs::path& work)
     o.output = work / "out";
     o.cache = work / "cache";
     return o;
+}
+
+TEST(AssetGenerator, EachRunWorksInAFolderOfItsOwn) {
+    const fs::path first = scratch("work");
+    std::ofstream(first / "half-written") << "products";
+    // What a second run of this test, started meanwhile, would be given.
+    const fs::path second = scratch("work");
+    EXPECT_NE(first, second);
+    EXPECT_TRUE(fs::exists(first / "half-written"));
+    EXPECT_TRUE(fs::is_empty(second));
 }
 
 TEST(AssetGenerator, TimedScriptItemsAreHeardAtTheirTimes) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 #include <string>
 #include <vector>
@@ -53,6 +54,20 @@ TEST_F(SchedulerTest, IntervalsKeepTheirNominalScheduleAndStopWhenCancelled) {
     s.advanceBy(1000);
     EXPECT_EQ(times.size(), 3u);
     EXPECT_FALSE(s.cancel(id));
+}
+
+// Each firing is due one interval after the last one was due, not after it ran: an interval rescheduled
+// from the tick it ran on would lose a little every period, here a whole tick by the fifth.
+TEST_F(SchedulerTest, AnIntervalStaysOnItsScheduleOverManyPeriods) {
+    std::vector<double> times;
+    s.every(200, [&] { times.push_back(s.nowMs()); });
+    s.advanceBy(10000);
+    ASSERT_EQ(times.size(), 50u);
+    for (size_t k = 1; k <= times.size(); ++k) {
+        // The first 24 fps tick at or after k * 200 ms.
+        const double tick = std::ceil(k * 200 * 24 / 1000.0 - 1e-9) * 1000 / 24;
+        EXPECT_NEAR(times[k - 1], tick, 0.01) << "firing " << k;
+    }
 }
 
 TEST_F(SchedulerTest, PostsRunOnALaterTurnNeverInsideTheRequest) {

@@ -145,6 +145,10 @@ double SoundObject::duration() const {
 }
 
 double SoundObject::position() const {
+    // Only a playing sound reads its playback: once paused or stopped (by its own stop, a suppressing sound,
+    // a stop of every sound or a refresh) it reports where its next play starts, which is 0 after a stop.
+    if (state != IS_PLAYING) return pausePosition;
+    if (_pendingStart) return *_pendingStart;
     return channel ? channel->position() : 0;
 }
 
@@ -154,7 +158,7 @@ void SoundObject::setPosition(double value) {
     if (wasPlaying) {
         play(wholeMs(value));
     } else {
-        pausePosition = std::isfinite(value) ? value : 0;
+        pausePosition = std::isfinite(value) && value > 0 ? value : 0;
     }
 }
 
@@ -169,6 +173,7 @@ void SoundObject::destroy() {
     sndTransform = 1;
     _sound.reset();
     _pendingStart.reset();
+    pausePosition = 0;
     state = IS_STOPPED;
     _destroyed = true;
 }

@@ -43,7 +43,7 @@ public:
     bool isPlaying() const { return state == IS_PLAYING; }
     // Length of the file in ms; 0 before it arrives.
     double duration() const;
-    // The point being played, or the last point played; 0 before the first play.
+    // The point being played; paused, the point it was paused at; stopped, 0 (or the start a seek gave).
     double position() const;
     // Playing: starts again from value (whole ms); otherwise the next play starts there.
     void setPosition(double value);

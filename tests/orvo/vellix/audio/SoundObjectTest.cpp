@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,35 @@ TEST_F(SoundObjectTest, PauseAndPlay_ResumeWherePaused) {
     AudioManager::stop("page.mp3");
     AudioManager::play("page.mp3");
     EXPECT_EQ(starts(), (std::vector<long>{0, 300, 0}));
+}
+
+// Karaoke and stories read the position: however a sound was stopped, it is back at its start.
+TEST_F(SoundObjectTest, AStoppedSoundIsAtPositionZeroHoweverItWasStopped) {
+    AudioManager::loadSound("tap.mp3", true, false, false, false);
+    struct Case {
+        const char* what;
+        std::function<void()> stopIt;
+    };
+    const Case cases[] = {
+        {"its own stop", [] { AudioManager::stop("page.mp3"); }},
+        {"a suppressing sound played", [] { AudioManager::play("tap.mp3"); }},
+        {"a suppressing sound loaded to play at once",
+         [] { AudioManager::loadSound("other.mp3", true, true, false, false); }},
+        {"every sound stopped", [] { AudioManager::stopAll(); }},
+        {"the natural end", [this] { advance(2000); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        AudioManager::stopAll();
+        AudioManager::play("page.mp3");
+        advance(300);
+        ASSERT_GT(sound->position(), 0);
+        c.stopIt();
+        advance(0);
+        EXPECT_FALSE(sound->isPlaying());
+        EXPECT_EQ(sound->position(), 0);
+        EXPECT_EQ(AudioManager::getPositionOfSound("page.mp3"), 0);
+    }
 }
 
 TEST_F(SoundObjectTest, WritingThePosition_TableOfStates) {

@@ -201,6 +201,7 @@ struct System {
     const char* manufacturer;
     bool touch;
     const char* os;  // null: none
+    bool desktop;
     bool fullScreen;
     bool exitsWhenDeactivated;
 };
@@ -219,16 +220,17 @@ TEST_P(MainSWFSystemTest, AdaptsToTheOperatingSystem) {
     else
         EXPECT_TRUE(os.isNull());
     EXPECT_EQ(AppPropsManager::getProp(CommonProps::HAS_TOUCHSCREEN).asBool(), s.touch);
+    EXPECT_EQ(AppPropsManager::getProp(CommonProps::IS_DESKTOP), platform::Value(s.desktop));
     EXPECT_EQ(host->stage().fullScreen(), s.fullScreen);
     host->deactivate();
     EXPECT_EQ(platform::Application::exitRequested(), s.exitsWhenDeactivated);
 }
 
 INSTANTIATE_TEST_SUITE_P(Systems, MainSWFSystemTest,
-                         ::testing::Values(System{"Linux", false, nullptr, false, false},
-                                           System{"Windows 10", false, "Windows", true, false},
-                                           System{"Macintosh Intel", false, "Macintosh", true, false},
-                                           System{"iOS iPad", true, "iOS", false, false},
-                                           System{"Android Samsung", true, "Android", false, true}));
+                         ::testing::Values(System{"Linux", false, nullptr, false, false, false},
+                                           System{"Windows 10", false, "Windows", true, true, false},
+                                           System{"Macintosh Intel", false, "Macintosh", true, true, false},
+                                           System{"iOS iPad", true, "iOS", false, false, false},
+                                           System{"Android Samsung", true, "Android", false, false, true}));
 
 }  // namespace

@@ -157,14 +157,18 @@ TEST_F(TambleAudioPlayerTest, PlayPauseResumeAndStop_FollowTheStateTable) {
     EXPECT_EQ(play->state(), ButtonState::UP);
     EXPECT_EQ(handleX(), 0);
     EXPECT_EQ(mixer().playingCount(), 0u);
+    EXPECT_EQ(player->progress(), 0) << "a stopped sound is at its start";
 
     tapPlay();
     EXPECT_EQ(startsOf("Lesson 1/page.mp3").back(), 0) << "after a stop, play starts from the beginning";
+    advance(200);
+    RefreshManager::refreshRequest();
+    EXPECT_EQ(player->progress(), 0) << "a refresh stops it too";
 
     // Stop again while stopped still reports it.
     player->stopAudio();
     player->stopAudio();
-    EXPECT_EQ(takeHeard(), (Strings{"startedPlaying", "stoppedPlaying", "stoppedPlaying"}));
+    EXPECT_EQ(takeHeard(), (Strings{"startedPlaying", "stoppedPlaying", "stoppedPlaying", "stoppedPlaying"}));
 }
 
 TEST_F(TambleAudioPlayerTest, TheNaturalEndStopsAndRewindsTheControls) {
