@@ -20,6 +20,7 @@
 #include "platform/movie/FrameScriptQueue.hpp"
 #include "platform/movie/Installation.hpp"
 #include "vu/tamble/TambleClasses.hpp"
+#include "vu/tamble/utils/AnimatingMCManager.hpp"
 
 namespace app {
 
@@ -71,6 +72,7 @@ void CourseStart::resetServices() {
     orvo::vellix::utils::AppPropsManager::reset();
     orvo::utils::DeviceInfo::reset();
     orvo::utils::VisualUtil::reset();
+    vu::tamble::utils::AnimatingMCManager::reset();
     orvo::display::video::VideoManager::resetState();
 }
 

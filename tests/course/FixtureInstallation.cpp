@@ -47,6 +47,11 @@ std::string fixtureInstallation(bool withIntro) {
         fs::create_directories(made / "assets" / "sounds" / folder);
         fs::create_symlink(built / "assets" / "sounds" / "cheer.mp3",
                            made / "assets" / "sounds" / folder / "page.mp3");
+        // Two short ones for the components that play a sound of their own.
+        fs::create_symlink(built / "assets" / "sounds" / "correct.mp3",
+                           made / "assets" / "sounds" / folder / "tap.mp3");
+        fs::create_symlink(built / "assets" / "sounds" / "wrong.mp3",
+                           made / "assets" / "sounds" / folder / "knock.mp3");
     }
     return made.string();
 }

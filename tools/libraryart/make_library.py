@@ -26,9 +26,6 @@ from shell import bar_symbols, player_symbols, title_symbols  # noqa: E402
 # Classes whose code is not in yet: their artwork is kept, but written without the class, since the content
 # compiler refuses a class it does not know. Empty this as the classes arrive.
 PENDING_CLASSES = {
-    "vu.tamble.display.components.buttons.SolutionButton",
-    "vu.tamble.display.components.buttons.ReturnButton",
-    "vu.tamble.display.components.buttons.SoundButton",
     "vu.tamble.containers.exercises.color.ColorButton",
 }
 

@@ -231,8 +231,8 @@ void ContentCompiler::node(const fs::path& folder) {
         return _problems.push_back(shown + ": " + e.what());
     }
     if (text.empty()) return;  // expansion failed and said why
-    // Local sounds of a movie lie in the sounds folder under the movie's own folder path.
-    std::string soundFolder = "externalSWF" + (rel.empty() ? std::string() : "/" + rel);
+    // Local sounds of a movie lie in the sounds folder under the movie's folder path below "externalSWF".
+    std::string soundFolder = rel;
     if (check(text, shown, soundFolder))
         write(fs::path("externalSWF") / (rel.empty() ? fs::path(MOVIE_FILE) : fs::path(rel) / MOVIE_FILE),
               text);

@@ -5,6 +5,8 @@
 #include "orvo/vellix/interfaces/IProps.hpp"
 #include "platform/core/Error.hpp"
 #include "platform/display/TimelineClip.hpp"
+#include "vu/tamble/ComponentClasses.hpp"
+#include "vu/tamble/ExerciseClasses.hpp"
 #include "vu/tamble/Tamble.hpp"
 #include "vu/tamble/consts/Colors.hpp"
 #include "vu/tamble/containers/TambleMasterContainer.hpp"
@@ -242,6 +244,8 @@ void registerTambleClasses(platform::ClassRegistry& registry) {
     registerAudioPlayer(registry);
     registerButtonBar(registry);
     registerKaraoke(registry);
+    registerComponentClasses(registry);
+    registerExerciseClasses(registry);
 }
 
 }  // namespace vu::tamble
