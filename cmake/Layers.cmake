@@ -19,15 +19,7 @@ function(course_layer_tests name dir)
     gtest_discover_tests(${name}_tests DISCOVERY_TIMEOUT 60 PROPERTIES LABELS unit)
 endfunction()
 
-# Links a tool to the layers above the platform that exist so far, and tells its code which ones it has
-# (COURSE_HAS_ORVO, COURSE_HAS_TAMBLE), so it knows every class they register.
+# Links a tool to the layers above the platform, so it knows every class they register.
 function(course_link_upper_layers target)
-    if(TARGET orvo)
-        target_link_libraries(${target} PRIVATE orvo)
-        target_compile_definitions(${target} PRIVATE COURSE_HAS_ORVO=1)
-    endif()
-    if(TARGET tamble)
-        target_link_libraries(${target} PRIVATE tamble)
-        target_compile_definitions(${target} PRIVATE COURSE_HAS_TAMBLE=1)
-    endif()
+    target_link_libraries(${target} PRIVATE tamble orvo)
 endfunction()

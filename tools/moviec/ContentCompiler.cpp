@@ -99,8 +99,8 @@ bool ContentCompiler::run() {
     return _problems.empty();
 }
 
-bool ContentCompiler::check(const std::string& text, const std::string& shown,
-                            const std::string& soundFolder) {
+bool ContentCompiler::check(const std::string& text, const std::string& shown, const std::string& soundFolder,
+                            bool isLibrary) {
     ++_checked;
     try {
         auto movie = platform::MovieParser::parse(text, shown, _registry);
@@ -112,7 +112,8 @@ bool ContentCompiler::check(const std::string& text, const std::string& shown,
                 return fs::is_regular_file(local / name) || fs::is_regular_file(global / name);
             };
         }
-        auto found = platform::MovieValidator::validate(movie, _registry, sounds);
+        auto found = isLibrary ? platform::MovieValidator::validateLibrary(movie, _registry)
+                               : platform::MovieValidator::validate(movie, _registry, sounds);
         for (const auto& p : found) _problems.push_back(p.describe());
         return found.empty();
     } catch (const platform::MovieFormatError& e) {
@@ -193,7 +194,7 @@ void ContentCompiler::library() {
         }
         text = merged.dump(1) + "\n";
     }
-    if (check(text, shown, "")) write(LIBRARY_FILE, text);
+    if (check(text, shown, "", true)) write(LIBRARY_FILE, text);
 }
 
 void ContentCompiler::content() {
@@ -233,7 +234,7 @@ void ContentCompiler::node(const fs::path& folder) {
     if (text.empty()) return;  // expansion failed and said why
     // Local sounds of a movie lie in the sounds folder under the movie's folder path below "externalSWF".
     std::string soundFolder = rel;
-    if (check(text, shown, soundFolder))
+    if (check(text, shown, soundFolder, false))
         write(fs::path("externalSWF") / (rel.empty() ? fs::path(MOVIE_FILE) : fs::path(rel) / MOVIE_FILE),
               text);
 }

@@ -10,7 +10,7 @@ class ClassRegistry;
 
 namespace moviec {
 
-// Builds the installation folder's movie files from the sources: library/*.json merged into
+// Builds the installation folder's movie files from the sources: the library folder's *.json merged into
 // "library.json", and every content node folder's "root.json" (or "node.json", expanded from a template)
 // into "externalSWF/<node folder>/root.json". Every description is parsed and validated against the
 // class registry; files are written only when their text changed.
@@ -36,8 +36,10 @@ private:
     void content();
     void node(const std::filesystem::path& folder);
     std::string expand(const std::filesystem::path& nodeFile, const std::string& shown);
-    // Parses and validates; false (with problems recorded) when not valid.
-    bool check(const std::string& text, const std::string& shown, const std::string& soundFolder);
+    // Parses and validates (the library also against what its classes look up in their artwork); false,
+    // with problems recorded, when not valid.
+    bool check(const std::string& text, const std::string& shown, const std::string& soundFolder,
+               bool isLibrary);
     void write(const std::filesystem::path& relative, const std::string& text);
 
     Options _options;

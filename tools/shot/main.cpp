@@ -28,14 +28,10 @@
 
 #include "common/LinkedClasses.hpp"
 
-#if defined(COURSE_HAS_ORVO)
 #include "orvo/vellix/library/LibraryManager.hpp"
 #include "orvo/vellix/swf/ExternalSWF.hpp"
 #include "orvo/vellix/utils/AppPropsManager.hpp"
-#endif
-#if defined(COURSE_HAS_TAMBLE)
 #include "vu/tamble/props/TambleProps1b.hpp"
-#endif
 
 namespace {
 
@@ -124,24 +120,20 @@ int main(int argc, char** argv) {
     });
     auto& registry = platform::ClassRegistry::instance();
     tools::registerLinkedClasses(registry);
-#if defined(COURSE_HAS_TAMBLE)
     // Course movies read the course's settings table as they set themselves up.
     orvo::vellix::utils::AppPropsManager::setPropsObject(
         std::make_shared<vu::tamble::props::TambleProps1b>());
-#endif
 
     auto movie = load(host, args.movie, false);
     if (!movie) return 1;
-    bool runsByItself = false;  // a content movie loads its library itself
-#if defined(COURSE_HAS_ORVO)
-    runsByItself = std::dynamic_pointer_cast<orvo::vellix::swf::ExternalSWF>(movie->content()) != nullptr;
-#endif
+    // A content movie loads its library itself.
+    bool runsByItself =
+        std::dynamic_pointer_cast<orvo::vellix::swf::ExternalSWF>(movie->content()) != nullptr;
     std::shared_ptr<platform::MovieLoader> library;
     if (!runsByItself &&
         std::filesystem::is_regular_file(std::filesystem::path(args.course) / "library.json")) {
         library = load(host, "library.json", true);
         if (!library) return 1;
-#if defined(COURSE_HAS_ORVO)
         // Placeholders ask the framework's library manager for their components, so a framework library is
         // handed to it too.
         namespace lib = orvo::vellix::library;
@@ -153,23 +145,19 @@ int main(int argc, char** argv) {
                 return 1;
             }
         }
-#endif
     }
     auto doc = movie->content();
     bool ready = false;
-#if defined(COURSE_HAS_ORVO)
     auto swf = std::dynamic_pointer_cast<orvo::vellix::swf::ExternalSWF>(doc);
     // Straight on the dispatcher: the framework's one-listener-per-type rule is for the movie's own code.
     if (swf)
         swf->platform::EventDispatcher::addEventListener(orvo::vellix::swf::ExternalSWF::ACTIVATE,
                                                          [&ready](platform::Event&) { ready = true; });
-#endif
     host.stage().addChild(doc);
     // A movie that sets itself up on the stage (its library, its first page) is let finish that first.
     host.scheduler().drainTurns();
     host.advanceTicks(1);
     host.scheduler().drainTurns();
-#if defined(COURSE_HAS_ORVO)
     // A content movie on the stage runs by itself: it finds its neighbours, loads the library, then turns to
     // page 1 and says it is ready. Its pages are turned through it, so their scripts run as in the course.
     if (auto swf = std::dynamic_pointer_cast<orvo::vellix::swf::ExternalSWF>(doc)) {
@@ -190,7 +178,6 @@ int main(int argc, char** argv) {
         if (args.page > 1) swf->gotoPage(args.page);
         return capture(host, args, doc->currentFrame());
     }
-#endif
     int frame = args.frame > 0 ? args.frame : (doc->totalFrames() > 1 ? args.page + 1 : 1);
     if (frame > doc->totalFrames()) {
         std::cerr << "shot: " << args.movie << " has " << doc->totalFrames() << " frames, not " << frame

@@ -32,6 +32,11 @@ struct ComponentPlacement {
 using PageCheck = std::function<void(const std::vector<ComponentPlacement>& page,
                                      std::vector<std::pair<std::string, std::string>>& problems)>;
 
+// A rule over the artwork a class finds in the component library: the symbol bound to it, as its code looks
+// things up (children by class, their order, frames, text fields). Appends (pointer, message) per fault.
+using ArtworkCheck =
+    std::function<void(const SymbolDef& symbol, std::vector<std::pair<std::string, std::string>>& problems)>;
+
 struct PropertyInfo {
     std::string name;
     ValueType type;
@@ -114,6 +119,13 @@ public:
     void addPageCheck(PageCheck check) { _pageChecks.push_back(std::move(check)); }
     const std::vector<PageCheck>& pageChecks() const { return _pageChecks; }
 
+    // Rules the content compiler applies to the component library movie, per class: a class with a rule
+    // needs a symbol of its own there.
+    void addArtworkCheck(const std::string& className, ArtworkCheck check) {
+        _artworkChecks[className].push_back(std::move(check));
+    }
+    const std::map<std::string, std::vector<ArtworkCheck>>& artworkChecks() const { return _artworkChecks; }
+
     // The artwork a class gets when it is made by name: bound from the component library's symbols. The
     // first binding of a class wins, as classes already defined stay in force.
     bool bindSymbol(const std::string& className, std::shared_ptr<const SymbolDef> symbol);
@@ -130,6 +142,7 @@ private:
     std::map<std::string, std::shared_ptr<const SymbolDef>> _symbols;
     std::string _componentPrefix = "Library";
     std::vector<PageCheck> _pageChecks;
+    std::map<std::string, std::vector<ArtworkCheck>> _artworkChecks;
 };
 
 // Fluent registration of one class.

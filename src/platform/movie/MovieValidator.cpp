@@ -165,4 +165,32 @@ std::vector<MovieValidator::Problem> MovieValidator::validate(const MovieDescrip
     return Checker(movie, registry, soundExists).run();
 }
 
+std::vector<MovieValidator::Problem> MovieValidator::validateLibrary(const MovieDescription& movie,
+                                                                     const ClassRegistry& registry) {
+    auto problems = validate(movie, registry);
+    // A library of a few symbols without a document class is a fragment for tests and tools, not the one
+    // the course loads.
+    if (movie.documentClass.empty()) return problems;
+    for (const auto& [className, checks] : registry.artworkChecks()) {
+        if (!registry.has(className)) continue;  // no code of this class looks anything up yet
+        // Symbols are kept by name, so the first by name is the one that loading binds.
+        std::shared_ptr<const SymbolDef> symbol;
+        for (const auto& [name, s] : movie.symbols)
+            if (s->className == className) {
+                symbol = s;
+                break;
+            }
+        if (!symbol) {
+            problems.push_back({movie.file, "/symbols", "expected a symbol of class " + className});
+            continue;
+        }
+        std::vector<std::pair<std::string, std::string>> found;
+        for (const auto& check : checks) check(*symbol, found);
+        for (auto& [pointer, message] : found)
+            problems.push_back(
+                {movie.file, pointer.empty() ? symbol->pointer : pointer, symbol->name + ": " + message});
+    }
+    return problems;
+}
+
 }  // namespace platform

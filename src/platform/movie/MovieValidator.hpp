@@ -29,6 +29,10 @@ public:
 
     static std::vector<Problem> validate(const MovieDescription& movie, const ClassRegistry& registry,
                                          const SoundCheck& soundExists = {});
+    // The component library movie: validate() plus, when it declares its document class, the artwork checks
+    // of every registered class, each run on the first symbol carrying the class (the one loading binds); a
+    // checked class without a symbol there is a problem.
+    static std::vector<Problem> validateLibrary(const MovieDescription& movie, const ClassRegistry& registry);
 };
 
 }  // namespace platform

@@ -50,6 +50,7 @@
 #include "vu/tamble/display/screens/TambleQuitScreen.hpp"
 #include "vu/tamble/display/titlebar/TambleTitlebar.hpp"
 #include "vu/tamble/enum/ButtonIconTypes.hpp"
+#include "vu/tamble/library/ArtworkChecks.hpp"
 #include "vu/tamble/library/Library.hpp"
 #include "vu/tamble/props/SWFProps.hpp"
 #include "vu/tamble/swf/SWF.hpp"
@@ -246,6 +247,7 @@ void registerTambleClasses(platform::ClassRegistry& registry) {
     registerKaraoke(registry);
     registerComponentClasses(registry);
     registerExerciseClasses(registry);
+    library::registerArtworkChecks(registry);
 }
 
 }  // namespace vu::tamble

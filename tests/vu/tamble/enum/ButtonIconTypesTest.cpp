@@ -20,7 +20,7 @@ using vu::tamble::enum_::ButtonIconTypes;
 class ButtonIconTypesTest : public tamble_test::TambleFixture {
 protected:
     ButtonIconTypesTest() {
-        std::ifstream in(std::string(COURSE_SOURCE_DIR) + "/library/library.json");
+        std::ifstream in(std::string(COURSE_DIR) + "/library.json");
         const nlohmann::json library = nlohmann::json::parse(in);
         const nlohmann::json movie = {{"symbols", {{"ButtonIcon", library.at("symbols").at("ButtonIcon")}}},
                                       {"children", nlohmann::json::array()}};

@@ -60,7 +60,7 @@ inline platform::DeviceInfo device(const std::string& manufacturer, bool touch, 
 // The course library's symbols for these classes and every symbol they place, as a movie of their own:
 // the rest of the library names classes these tests do not need.
 inline std::string libraryArtwork(const std::vector<std::string>& classes) {
-    std::ifstream in(std::string(COURSE_SOURCE_DIR) + "/library/library.json");
+    std::ifstream in(std::string(COURSE_DIR) + "/library.json");
     nlohmann::json library = nlohmann::json::parse(in);
     const auto& symbols = library.at("symbols");
     std::set<std::string> wanted;
