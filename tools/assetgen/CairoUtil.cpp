@@ -2,23 +2,17 @@
 
 #include <cmath>
 #include <numbers>
-#include <stdexcept>
 
 namespace assetgen {
 
 SurfacePtr CairoUtil::surface(int width, int height) {
-    SurfacePtr s(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height));
-    if (cairo_surface_status(s.get()) != CAIRO_STATUS_SUCCESS) {
-        throw std::runtime_error("cannot make a " + std::to_string(width) + "x" + std::to_string(height) +
-                                 " drawing surface");
-    }
-    return s;
+    return platform::makeImageSurface(width, height);
 }
 
 LayoutPtr CairoUtil::layout(cairo_t* cr, const std::string& text, const std::string& family, double pixels,
                             bool bold) {
     LayoutPtr layout(pango_cairo_create_layout(cr));
-    FontPtr font(pango_font_description_new());
+    platform::FontDescriptionPtr font(pango_font_description_new());
     pango_font_description_set_family(font.get(), family.c_str());
     pango_font_description_set_absolute_size(font.get(), pixels * PANGO_SCALE);
     pango_font_description_set_weight(font.get(), bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);

@@ -1,34 +1,20 @@
 #pragma once
 
-#include <cairo.h>
-#include <pango/pangocairo.h>
-
 #include <cstdint>
-#include <memory>
 #include <string>
+
+#include "platform/render/CairoHandles.hpp"
 
 namespace assetgen {
 
-struct SurfaceFree {
-    void operator()(cairo_surface_t* s) const { cairo_surface_destroy(s); }
-};
-struct ContextFree {
-    void operator()(cairo_t* c) const { cairo_destroy(c); }
-};
-struct LayoutFree {
-    void operator()(PangoLayout* l) const { g_object_unref(l); }
-};
-struct FontFree {
-    void operator()(PangoFontDescription* f) const { pango_font_description_free(f); }
-};
-
-using SurfacePtr = std::unique_ptr<cairo_surface_t, SurfaceFree>;
-using ContextPtr = std::unique_ptr<cairo_t, ContextFree>;
-using LayoutPtr = std::unique_ptr<PangoLayout, LayoutFree>;
-using FontPtr = std::unique_ptr<PangoFontDescription, FontFree>;
+// The platform's own cairo and pango handles.
+using platform::ContextPtr;
+using platform::LayoutPtr;
+using platform::SurfacePtr;
 
 class CairoUtil {
 public:
+    // Throws when cairo cannot make the surface.
     static SurfacePtr surface(int width, int height);
     // A layout of `text` in `family` at `pixels` px; bold when asked.
     static LayoutPtr layout(cairo_t* cr, const std::string& text, const std::string& family, double pixels,

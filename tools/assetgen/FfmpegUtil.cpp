@@ -1,6 +1,7 @@
 #include "assetgen/FfmpegUtil.hpp"
 
 #include <mutex>
+#include <stdexcept>
 
 namespace assetgen {
 
@@ -9,15 +10,9 @@ void FfmpegUtil::quiet() {
     std::call_once(once, [] { av_log_set_level(AV_LOG_ERROR); });
 }
 
-std::string FfmpegUtil::errorText(int code) {
-    char buffer[AV_ERROR_MAX_STRING_SIZE] = {};
-    av_strerror(code, buffer, sizeof buffer);
-    return buffer;
-}
-
 int FfmpegUtil::check(int code, const std::string& what) {
     if (code < 0) {
-        throw std::runtime_error(what + ": " + errorText(code));
+        throw std::runtime_error(what + ": " + platform::ffmpeg::errorText(code));
     }
     return code;
 }

@@ -1,22 +1,26 @@
 #include "assetgen/MediaProbe.hpp"
 
 #include "assetgen/FfmpegUtil.hpp"
-
-extern "C" {
-#include <libavutil/channel_layout.h>
-#include <libswresample/swresample.h>
-#include <libswscale/swscale.h>
-}
+#include "platform/media/AudioOutput.hpp"
+#include "platform/media/SoundDecoder.hpp"
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 
 namespace assetgen {
 
 namespace {
 
+using platform::ffmpeg::CodecContext;
+using platform::ffmpeg::Frame;
+using platform::ffmpeg::InputContext;
+using platform::ffmpeg::Packet;
+using platform::ffmpeg::Scaler;
+
 struct Opened {
-    InputPtr format;
-    CodecContextPtr codec;
+    InputContext format;
+    CodecContext codec;
     int stream = -1;
 };
 
@@ -41,8 +45,8 @@ Opened open(const std::filesystem::path& file, AVMediaType type) {
 // Feeds every packet of the stream through the decoder and hands each frame to `use`.
 template <typename Use>
 void decodeAll(Opened& o, const std::filesystem::path& file, Use&& use) {
-    PacketPtr packet(av_packet_alloc());
-    FramePtr frame(av_frame_alloc());
+    Packet packet = platform::ffmpeg::makePacket();
+    Frame frame = platform::ffmpeg::makeFrame();
     auto receive = [&] {
         while (true) {
             const int got = avcodec_receive_frame(o.codec.get(), frame.get());
@@ -68,27 +72,17 @@ void decodeAll(Opened& o, const std::filesystem::path& file, Use&& use) {
 
 }  // namespace
 
+// Through the course's own decoder, so a sound is checked as the course will hear it. The decoder gives
+// stereo, a mono source spread over both sides at -3 dB; their sum at -3 dB gives the mono back.
 Pcm MediaProbe::decodeAudio(const std::filesystem::path& file) {
-    Opened o = open(file, AVMEDIA_TYPE_AUDIO);
-    SwrContext* raw = nullptr;
-    AVChannelLayout mono = AV_CHANNEL_LAYOUT_MONO;
-    FfmpegUtil::check(swr_alloc_set_opts2(&raw, &mono, AV_SAMPLE_FMT_FLT, Pcm::kRate, &o.codec->ch_layout,
-                                          o.codec->sample_fmt, o.codec->sample_rate, 0, nullptr),
-                      "resampler for " + file.string());
-    std::unique_ptr<SwrContext, void (*)(SwrContext*)> swr(raw, [](SwrContext* s) { swr_free(&s); });
-    FfmpegUtil::check(swr_init(swr.get()), "resampler for " + file.string());
-    Pcm out;
-    decodeAll(o, file, [&](AVFrame* frame) {
-        const int capacity = swr_get_out_samples(swr.get(), frame->nb_samples) + 32;
-        const std::size_t at = out.samples.size();
-        out.samples.resize(at + static_cast<std::size_t>(capacity));
-        auto* dst = reinterpret_cast<uint8_t*>(out.samples.data() + at);
-        const int n = FfmpegUtil::check(
-            swr_convert(swr.get(), &dst, capacity, const_cast<const uint8_t**>(frame->extended_data),
-                        frame->nb_samples),
-            "resampling " + file.string());
-        out.samples.resize(at + static_cast<std::size_t>(n));
-    });
+    static_assert(platform::AudioOutput::SAMPLE_RATE == Pcm::kRate && platform::AudioOutput::CHANNELS == 2,
+                  "the course decodes sounds at the rate the generator writes them");
+    const auto sound = platform::SoundDecoder::decode(file.string());
+    Pcm out(static_cast<std::size_t>(sound->frames()));
+    const float* lr = sound->samples();
+    for (std::size_t i = 0; i < out.samples.size(); ++i) {
+        out.samples[i] = static_cast<float>((lr[2 * i] + lr[2 * i + 1]) * std::numbers::sqrt2 / 2);
+    }
     if (out.samples.empty()) {
         throw std::runtime_error(file.string() + " decodes to no sound");
     }
@@ -101,7 +95,7 @@ VideoInfo MediaProbe::decodeVideo(const std::filesystem::path& file, const std::
     info.width = o.codec->width;
     info.height = o.codec->height;
     info.pictures.resize(keepFrames.size());
-    std::unique_ptr<SwsContext, void (*)(SwsContext*)> sws(nullptr, sws_freeContext);
+    Scaler sws;
     int64_t lastPts = 0;
     decodeAll(o, file, [&](AVFrame* frame) {
         for (std::size_t k = 0; k < keepFrames.size(); ++k) {

@@ -2,12 +2,6 @@
 
 #include "assetgen/FfmpegUtil.hpp"
 
-extern "C" {
-#include <libavutil/channel_layout.h>
-#include <libavutil/opt.h>
-#include <libswscale/swscale.h>
-}
-
 #include <algorithm>
 #include <cstring>
 #include <vector>
@@ -16,12 +10,18 @@ namespace assetgen {
 
 namespace {
 
-OutputPtr openOutput(const std::filesystem::path& file) {
+using platform::ffmpeg::CodecContext;
+using platform::ffmpeg::Frame;
+using platform::ffmpeg::OutputContext;
+using platform::ffmpeg::Packet;
+using platform::ffmpeg::Scaler;
+
+OutputContext openOutput(const std::filesystem::path& file) {
     FfmpegUtil::quiet();
     AVFormatContext* raw = nullptr;
     FfmpegUtil::check(avformat_alloc_output_context2(&raw, nullptr, nullptr, file.string().c_str()),
                       "cannot choose a container for " + file.string());
-    OutputPtr out(raw);
+    OutputContext out(raw);
     if (!(out->oformat->flags & AVFMT_NOFILE)) {
         FfmpegUtil::check(avio_open(&out->pb, file.string().c_str(), AVIO_FLAG_WRITE),
                           "cannot create " + file.string());
@@ -31,7 +31,7 @@ OutputPtr openOutput(const std::filesystem::path& file) {
 
 void drain(AVCodecContext* codec, AVStream* stream, AVFormatContext* out, AVFrame* frame) {
     FfmpegUtil::check(avcodec_send_frame(codec, frame), "encoding failed");
-    PacketPtr packet(av_packet_alloc());
+    Packet packet(av_packet_alloc());
     while (true) {
         const int got = avcodec_receive_packet(codec, packet.get());
         if (got == AVERROR(EAGAIN) || got == AVERROR_EOF) {
@@ -45,7 +45,7 @@ void drain(AVCodecContext* codec, AVStream* stream, AVFormatContext* out, AVFram
 }
 
 struct AudioTrack {
-    CodecContextPtr codec;
+    CodecContext codec;
     AVStream* stream = nullptr;
 };
 
@@ -78,7 +78,7 @@ AudioTrack addAudio(AVFormatContext* out, const char* encoderName, int bitrate) 
 void encodeAudio(AudioTrack& t, AVFormatContext* out, const Pcm& pcm) {
     const int frameSize = t.codec->frame_size > 0 ? t.codec->frame_size : 1152;
     const bool smallLast = (t.codec->codec->capabilities & AV_CODEC_CAP_SMALL_LAST_FRAME) != 0;
-    FramePtr frame(av_frame_alloc());
+    Frame frame(av_frame_alloc());
     std::size_t at = 0;
     while (at < pcm.samples.size()) {
         const std::size_t left = pcm.samples.size() - at;
@@ -105,7 +105,7 @@ void MediaWriter::writeMp3(const std::filesystem::path& file, const Pcm& pcm, in
     if (pcm.samples.empty()) {
         throw std::runtime_error("nothing to encode for " + file.string());
     }
-    OutputPtr out = openOutput(file);
+    OutputContext out = openOutput(file);
     AudioTrack track = addAudio(out.get(), "libmp3lame", bitrate);
     FfmpegUtil::check(avformat_write_header(out.get(), nullptr), "cannot write " + file.string());
     encodeAudio(track, out.get(), pcm);
@@ -114,7 +114,7 @@ void MediaWriter::writeMp3(const std::filesystem::path& file, const Pcm& pcm, in
 
 void MediaWriter::writeMp4(const std::filesystem::path& file, int width, int height, int fps, int frames,
                            const FrameSource& draw, const Pcm& sound) {
-    OutputPtr out = openOutput(file);
+    OutputContext out = openOutput(file);
     const AVCodec* encoder = avcodec_find_encoder_by_name("libx264");
     if (encoder == nullptr) {
         encoder = avcodec_find_encoder(AV_CODEC_ID_MPEG4);
@@ -122,7 +122,7 @@ void MediaWriter::writeMp4(const std::filesystem::path& file, int width, int hei
     if (encoder == nullptr) {
         throw std::runtime_error("the FFmpeg libraries have neither an H.264 nor an MPEG-4 encoder");
     }
-    CodecContextPtr video(avcodec_alloc_context3(encoder));
+    CodecContext video(avcodec_alloc_context3(encoder));
     video->width = width;
     video->height = height;
     video->pix_fmt = AV_PIX_FMT_YUV420P;
@@ -152,16 +152,14 @@ void MediaWriter::writeMp4(const std::filesystem::path& file, int width, int hei
     AudioTrack audio = addAudio(out.get(), "aac", 128000);
     FfmpegUtil::check(avformat_write_header(out.get(), nullptr), "cannot write " + file.string());
 
-    std::unique_ptr<SwsContext, void (*)(SwsContext*)> sws(
-        sws_getContext(width, height, AV_PIX_FMT_BGRA, width, height, AV_PIX_FMT_YUV420P, SWS_BICUBIC,
-                       nullptr, nullptr, nullptr),
-        sws_freeContext);
+    Scaler sws(sws_getContext(width, height, AV_PIX_FMT_BGRA, width, height, AV_PIX_FMT_YUV420P, SWS_BICUBIC,
+                              nullptr, nullptr, nullptr));
     if (!sws) {
         throw std::runtime_error("cannot set up the colour conversion");
     }
     const int stride = width * 4;
     std::vector<std::uint8_t> bgra(static_cast<std::size_t>(stride) * static_cast<std::size_t>(height));
-    FramePtr frame(av_frame_alloc());
+    Frame frame(av_frame_alloc());
     frame->format = AV_PIX_FMT_YUV420P;
     frame->width = width;
     frame->height = height;
