@@ -17,8 +17,8 @@ BAND = {1: RED, 3: "#E8B400", 4: GREEN, 5: TEAL, 7: PURPLE, 8: PINK, 11: "#3D7BF
 INK = NAVY
 
 
-def instruction(words, y=TOP + 14, size=34):
-    return text(words, 60, y, 904, 0, size, INK)
+def instruction(words, y=TOP + 14, size=34, x=60):
+    return text(words, x, y, 964 - x, 0, size, INK)
 
 
 def folder(unit):
@@ -157,8 +157,8 @@ def unit8():
     rows = [["umbrella", "apple", "sun", "cat"], ["egg", "fox", "up", "ball"],
             ["hat", "ugly", "tree", "moon"], ["drum", "star", "nest", "under"]]
     right = [1, 3, 2, 4]
-    size, gap, line_gap = 96, 40, 22
-    left, top = 330, TOP + 78
+    size, gap, line_gap = 96, 40, 18
+    left, top = 330, TOP + 70
     cells, placed, badges = [], [], []
     for r, words in enumerate(rows):
         y = top + r * (size + line_gap)
@@ -173,9 +173,9 @@ def unit8():
     settings = [{"correctChoices": [c]} for c in right]
     params = {"isAudioPlayerDependent": True, "isMute": True, "settings": settings}
     page = [background(BAND[8]),
-            instruction("Open the audio player and press play. Listen and tap.", size=30),
-            shape([circle(120, 150, 36, ORANGE, ln=line(4, WHITE))]),
-            shape(headphones(WHITE), x=120, y=150, sx=1.1)]
+            instruction("Open the audio player and press play. Listen and tap.", size=28, x=150),
+            shape([circle(110, 136, 30, PINK, ln=line(4, WHITE))]),
+            shape(headphones(WHITE), x=110, y=136, sx=0.9)]
     page += badges
     page.append(choice.exercise(params, pictured_cards(cells, size, 10, word), placed, (930, 580)))
     symbols = {"Mark": marker(size, size, 16), "PHSolutionButton": SOLUTION_SYMBOL}
@@ -202,10 +202,10 @@ def unit11():
         else:
             rows_art.append(shape([word_picture(item, x0 + 46, y, size)]))
         # The same two answers on every row: a tick for yes, a cross for no.
-        for k, (icon, colour) in enumerate(((tick(WHITE, 9), GREEN), (cross(WHITE, 13, 9), RED))):
+        for k, (answer, colour) in enumerate((("yes", GREEN), ("no", RED))):
             cx = x0 + 150 + k * (size + 30)
             answers_art.append(card(cx, y, size, size, colour, darker(colour, 0.2), 16))
-            answers_art.append(shape(icon, x=cx + size / 2, y=y + size / 2, sx=1.2))
+            answers_art.append(text(answer, cx, y + 10, size, 0, 28, WHITE))
         placed.append(row_placeholder("PHMChoiceSentence", "PHMChoiceSentence", x0 + 150, y,
                                       [("PHMChoice", k * (size + 30), 0) for k in range(2)]))
     settings = [{"correctChoices": [c]} for c in [2, 1, 2, 1, 1, 1, 1, 2, 1]]

@@ -1,0 +1,103 @@
+// The busiest exercise pages on the headless host over the build's installation folder: the cost of one
+// frame while a pick's glow is on, and the switch from the lesson menu to the exercise. Every figure is real
+// time spent; the virtual clock only orders the work.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <memory>
+#include <string>
+
+#include "course/CourseDriver.hpp"
+#include "orvo/vellix/interfaces/INavigationButton.hpp"
+#include "platform/display/Stage.hpp"
+#include "platform/render/Renderer.hpp"
+#include "vu/tamble/containers/exercises/multiplechoice/MChoiceExercise.hpp"
+
+namespace {
+
+using course_test::CourseDriver;
+using vu::tamble::containers::exercises::multiplechoice::MChoice;
+using vu::tamble::containers::exercises::multiplechoice::MChoiceExercise;
+
+// Unit 4's page holds the most choices: six rows of six, with six sound buttons.
+const std::string CHOICES_UNIT = "{Unit 4}";
+
+std::string exercisePath(const std::string& unit) {
+    return "externalSWF/" + unit + "/Lesson 3/Activity 1/root.json";
+}
+std::string menuPath(const std::string& unit) {
+    return "externalSWF/" + unit + "/Lesson 3/root.json";
+}
+
+void renderFrame(CourseDriver& driver) {
+    benchmark::DoNotOptimize(driver.host().renderer().render(driver.host().stage()));
+}
+
+void startAtHome(CourseDriver& driver) {
+    driver.start();
+    driver.skipIntro();
+}
+
+// One frame (timers, timeline, tweens, render) while a wrong pick glows red; whenever the glow is over the
+// choice is picked again, outside the measured time.
+void BM_ChoicesFrameWhileAPickGlows(benchmark::State& state) {
+    CourseDriver driver;
+    startAtHome(driver);
+    if (!driver.open(exercisePath(CHOICES_UNIT))) return state.SkipWithError("the exercise never came");
+    driver.settle();
+    auto exercises = driver.findAll<MChoiceExercise>();
+    if (exercises.size() != 1) return state.SkipWithError("no exercise on the page");
+    const auto choice = exercises.front()->rows().back()->getChoices().front();  // wrong in the last row
+    renderFrame(driver);
+    for (auto _ : state) {
+        if (!choice->isGlowing()) {
+            driver.tap(*choice);
+            renderFrame(driver);
+        }
+        auto begin = std::chrono::steady_clock::now();
+        driver.advanceTicks(1);
+        renderFrame(driver);
+        state.SetIterationTime(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count());
+    }
+    if (!driver.uncaughtErrors().empty()) state.SkipWithError(driver.uncaughtErrors().front().c_str());
+}
+BENCHMARK(BM_ChoicesFrameWhileAPickGlows)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(300);
+
+// From the tap on the lesson menu's first button to the first frame of the exercise drawn. With argument 0
+// the frame is not drawn, which leaves loading and building the page.
+void BM_LessonMenuToChoices(benchmark::State& state) {
+    CourseDriver driver;
+    startAtHome(driver);
+    for (auto _ : state) {
+        state.PauseTiming();
+        driver.open(menuPath(CHOICES_UNIT));
+        std::shared_ptr<platform::DisplayObject> first;
+        driver.waitFor([&] {
+            auto buttons = driver.findAll<orvo::vellix::interfaces::INavigationButton>();
+            for (const auto& b : buttons) {
+                auto object = std::dynamic_pointer_cast<platform::DisplayObject>(b);
+                if (object && b->pathToNavigate() == exercisePath(CHOICES_UNIT) &&
+                    CourseDriver::isShown(*object))
+                    first = object;
+            }
+            return first != nullptr;
+        });
+        driver.settle(500);
+        renderFrame(driver);
+        if (!first) return state.SkipWithError("the lesson menu never showed its first button");
+        state.ResumeTiming();
+        driver.tap(*first);
+        driver.waitFor([&] { return driver.moviePath() == exercisePath(CHOICES_UNIT); });
+        if (state.range(0)) renderFrame(driver);
+        state.PauseTiming();
+        if (driver.moviePath() != exercisePath(CHOICES_UNIT))
+            return state.SkipWithError("the exercise never came");
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_LessonMenuToChoices)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+}  // namespace
+
+BENCHMARK_MAIN();
