@@ -8,10 +8,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -240,6 +244,39 @@ TEST_F(InstalledAssets, MusicLoopsAreDistinct) {
             EXPECT_NE(bytesOf(kAssets / ("sounds/" + kLoops[i] + ".mp3")),
                       bytesOf(kAssets / ("sounds/" + kLoops[j] + ".mp3")))
                 << kLoops[i] << " and " << kLoops[j];
+        }
+    }
+}
+
+// A letter has one colour everywhere: its pictures are filled with the colour of its row in letters.txt.
+TEST_F(InstalledAssets, LetterPicturesAreFilledWithTheLettersColour) {
+    const auto catalog = assetgen::Catalog::load(fs::path(COURSE_SOURCE_DIR) / "assets");
+    ASSERT_EQ(catalog.letters.size(), 26u);
+    for (const auto& row : catalog.letters) {
+        const char upper = static_cast<char>(std::toupper(static_cast<unsigned char>(row.letter)));
+        for (const std::string& name : {std::string("upper") + upper, std::string("lower") + upper}) {
+            const fs::path file = kAssets / ("images/letters/" + name + ".png");
+            assetgen::SurfacePtr s(cairo_image_surface_create_from_png(file.string().c_str()));
+            ASSERT_EQ(cairo_surface_status(s.get()), CAIRO_STATUS_SUCCESS) << file;
+            const int w = cairo_image_surface_get_width(s.get());
+            const int h = cairo_image_surface_get_height(s.get());
+            const int stride = cairo_image_surface_get_stride(s.get());
+            const unsigned char* data = cairo_image_surface_get_data(s.get());
+            std::map<std::uint32_t, long> opaque;
+            for (int y = 0; y < h; ++y) {
+                for (int x = 0; x < w; ++x) {
+                    const std::uint32_t argb = reinterpret_cast<const std::uint32_t*>(
+                        data + static_cast<std::ptrdiff_t>(y) * stride)[x];
+                    if ((argb >> 24) == 0xFF) {
+                        ++opaque[argb & 0xFFFFFF];
+                    }
+                }
+            }
+            ASSERT_FALSE(opaque.empty()) << name;
+            const auto most =
+                std::max_element(opaque.begin(), opaque.end(),
+                                 [](const auto& a, const auto& b) { return a.second < b.second; });
+            EXPECT_EQ(most->first, row.colour) << name << " is mostly " << std::hex << most->first;
         }
     }
 }

@@ -152,7 +152,7 @@ void Catalog::addUtterance(Utterance u) {
 
 void Catalog::loadLetters(const std::vector<TableLine>& lines) {
     for (const auto& line : lines) {
-        // n | n | eh n | 1.0
+        // n | n | eh n | D7352C | 1.2
         std::vector<std::string> cols;
         std::size_t pos = 0;
         while (true) {
@@ -164,15 +164,16 @@ void Catalog::loadLetters(const std::vector<TableLine>& lines) {
             }
             pos = bar + 1;
         }
-        if (cols.size() != 3 && cols.size() != 4) {
-            throw TableError(line.where, "write '<letter> | <sound phones> | <name phones> [| <hold>]'");
+        if (cols.size() != 4 && cols.size() != 5) {
+            throw TableError(line.where,
+                             "write '<letter> | <sound phones> | <name phones> | <colour> [| <hold>]'");
         }
         if (cols[0].size() != 1 || cols[0][0] < 'a' || cols[0][0] > 'z') {
             throw TableError(line.where, "'" + cols[0] + "' is not a small letter a-z");
         }
-        LetterEntry e{cols[0][0], cols[1], cols[2], 1.0, line.where};
-        if (cols.size() == 4) {
-            e.soundPace = LineReader::number(cols[3], line.where, "the hold");
+        LetterEntry e{cols[0][0], cols[1], cols[2], parseColour(cols[3], line.where), 1.0, line.where};
+        if (cols.size() == 5) {
+            e.soundPace = LineReader::number(cols[4], line.where, "the hold");
             if (e.soundPace < 0.5 || e.soundPace > 3.0) {
                 throw TableError(line.where, "the hold must be between 0.5 and 3");
             }
@@ -330,6 +331,17 @@ void Catalog::loadIntro(const std::vector<TableLine>& lines, std::string source)
     }
     if (s.first + s.interval * static_cast<double>(s.letters.size() - 1) > s.seconds) {
         throw TableError(s.where, "the last letter arrives after the end of the intro");
+    }
+    for (const auto& l : s.letters) {
+        const char small =
+            static_cast<char>(std::tolower(static_cast<unsigned char>(l.empty() ? '?' : l[0])));
+        auto row = std::find_if(letters.begin(), letters.end(),
+                                [&](const LetterEntry& e) { return e.letter == small; });
+        if (row == letters.end()) {
+            throw TableError(s.where,
+                             "the intro's letter '" + l + "' has no row (and colour) in letters.txt");
+        }
+        s.colours.push_back(row->colour);
     }
     intro = s;
 }

@@ -32,8 +32,9 @@ struct Utterance {
 
 struct LetterEntry {
     char letter = 'a';
-    std::string sound;  // phones of the sound as taught
-    std::string name;   // phones of the letter's name
+    std::string sound;         // phones of the sound as taught
+    std::string name;          // phones of the letter's name
+    std::uint32_t colour = 0;  // the letter's one colour: letter pictures, the intro, the menus
     double soundPace = 1.0;
     SourceRef where;
 };
@@ -58,6 +59,7 @@ struct IntroSpec {
     double seconds = 8.0;
     std::uint32_t background = 0xDDFAFB;
     std::vector<std::string> letters;
+    std::vector<std::uint32_t> colours;  // of each letter, from letters.txt
     double first = 0.8;
     double interval = 0.375;
     double fall = 0.5;

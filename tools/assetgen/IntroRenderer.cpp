@@ -49,7 +49,7 @@ void drawBubbles(const IntroSpec& spec, double t, cairo_t* cr) {
         const double x = std::fmod(73.0 * i * 7.3 + 40.0, spec.width);
         const double span = spec.height + 2 * r;
         const double y = spec.height + r - std::fmod(i * 97.0 + speed * t, span);
-        CairoUtil::setColour(cr, PictureRenderer::letterColour(static_cast<char>('a' + i)), 0.18);
+        CairoUtil::setColour(cr, spec.colours[static_cast<std::size_t>(i) % spec.colours.size()], 0.18);
         cairo_arc(cr, x + 12.0 * std::sin(t * 1.3 + i), y, r, 0, 2 * kPi);
         cairo_fill(cr);
     }
@@ -94,8 +94,7 @@ void IntroRenderer::drawFrame(const IntroSpec& spec, double t, cairo_t* cr) {
                      std::sin(2.0 * kPi * 1.1 * wave - 0.55 * static_cast<double>(i));
             }
         }
-        const char glyph = spec.letters[i].empty() ? '?' : spec.letters[i][0];
-        const std::uint32_t colour = PictureRenderer::letterColour(glyph);
+        const std::uint32_t colour = spec.colours.at(i);
         // Sized to the slots so wide letters (W) keep clear of their neighbours.
         LayoutPtr layout =
             CairoUtil::layout(cr, spec.letters[i], PictureRenderer::kTextFont, slotSpacing(spec) * 0.9, true);

@@ -81,11 +81,6 @@ void fitInk(cairo_t* cr, PangoLayout* layout, int size, double fill) {
 
 }  // namespace
 
-std::uint32_t PictureRenderer::letterColour(char glyph) {
-    const int index = std::tolower(static_cast<unsigned char>(glyph)) - 'a';
-    return kPalette[static_cast<std::size_t>(std::clamp(index, 0, 25)) % kPalette.size()];
-}
-
 std::uint32_t PictureRenderer::cardColour(const std::string& word) {
     std::uint32_t h = 2166136261u;
     for (char c : word) {
@@ -141,10 +136,9 @@ void PictureRenderer::card(const std::string& word, int size, const std::filesys
     save(surface.get(), png);
 }
 
-void PictureRenderer::letter(char glyph, int size, const std::filesystem::path& png) {
+void PictureRenderer::letter(char glyph, std::uint32_t colour, int size, const std::filesystem::path& png) {
     SurfacePtr surface = CairoUtil::surface(size, size);
     ContextPtr cr(cairo_create(surface.get()));
-    const std::uint32_t colour = letterColour(glyph);
     LayoutPtr layout = CairoUtil::layout(cr.get(), std::string(1, glyph), kTextFont, size * 0.7, true);
     // Every letter sits on the same baseline, so capitals and small letters line up side by side.
     PangoRectangle ink;

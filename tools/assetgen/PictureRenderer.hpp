@@ -13,10 +13,9 @@ public:
     static void emoji(const std::string& glyph, int size, const std::filesystem::path& png);
     // The drawn fallback: a rounded card in the word's colour with its first letter and the word.
     static void card(const std::string& word, int size, const std::filesystem::path& png);
-    // A capital or small letter in the reading font, in the letter's colour with a darker outline.
-    static void letter(char glyph, int size, const std::filesystem::path& png);
+    // A capital or small letter in the reading font, in its colour (of letters.txt) with a darker outline.
+    static void letter(char glyph, std::uint32_t colour, int size, const std::filesystem::path& png);
 
-    static std::uint32_t letterColour(char glyph);
     static std::uint32_t cardColour(const std::string& word);
 
     static constexpr const char* kEmojiFont = "Noto Color Emoji";

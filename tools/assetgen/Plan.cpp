@@ -85,13 +85,16 @@ public:
         throw std::logic_error("unreachable");
     }
 
-    std::string picture(Product::Style style, const std::string& id, const std::string& text, int size) {
+    std::string picture(Product::Style style, const std::string& id, const std::string& text, int size,
+                        std::uint32_t colour = 0) {
         Hash h;
         h.add("picture").add(static_cast<double>(style)).add(id).add(text).add(static_cast<double>(size));
+        h.add(static_cast<double>(colour));
         Product p = product(Product::Kind::Picture, id, ".png");
         p.style = style;
         p.text = text;
         p.size = size;
+        p.colour = colour;
         return add(p, h);
     }
 
@@ -162,16 +165,17 @@ Plan Plan::build(const Catalog& c) {
     for (const auto& l : c.letters) {
         for (char glyph : {static_cast<char>(std::toupper(static_cast<unsigned char>(l.letter))), l.letter}) {
             for (int size : c.pictureSizes) {
-                b.output(
-                    letterPicturePath(glyph, size, primary),
-                    b.picture(Product::Style::Letter, std::string(1, glyph), std::string(1, glyph), size),
-                    l.where);
+                b.output(letterPicturePath(glyph, size, primary),
+                         b.picture(Product::Style::Letter, std::string(1, glyph), std::string(1, glyph), size,
+                                   l.colour),
+                         l.where);
             }
         }
     }
     if (c.intro) {
         Hash h;
         h.add("video").add(c.intro->source).add(voiceText(c.voice));
+        for (std::uint32_t colour : c.intro->colours) h.add(static_cast<double>(colour));
         if (!c.intro->tune.empty()) {
             const Score& tune = c.tunes.at(c.intro->tune);
             h.add(tune.source);

@@ -20,7 +20,8 @@ struct Product {
     Style style = Style::Emoji;
     std::string text;  // the emoji, or the letter
     int size = 0;
-    SourceRef where;  // the table line of its first output, for error messages
+    std::uint32_t colour = 0;  // a letter's colour
+    SourceRef where;           // the table line of its first output, for error messages
 };
 
 struct Output {

@@ -37,7 +37,7 @@ void Producer::make(const Product& p, const Catalog& catalog, const std::filesys
                     PictureRenderer::card(p.id, p.size, file);
                     break;
                 case Product::Style::Letter:
-                    PictureRenderer::letter(p.text.at(0), p.size, file);
+                    PictureRenderer::letter(p.text.at(0), p.colour, p.size, file);
                     break;
             }
             Verifier::picture(file, p.size);

@@ -4,6 +4,7 @@ Everything here returns plain JSON-ready dictionaries in the movie description f
 """
 
 import math
+import os
 
 # The course palette: bright, friendly, and readable on the pale stage colour.
 COURSE = "#1A6AA0"
@@ -22,7 +23,41 @@ GREY = "#C3CDD5"
 GREY_DARK = "#93A1AC"
 GREY_LIGHT = "#EEF2F5"
 
+# Plates that carry white writing: deep enough for 4.5 to 1 against it.
+GREEN_DEEP = "#2F8418"
+ORANGE_DEEP = "#C45200"
+SKY_DEEP = "#0872B8"
+PINK_DEEP = "#C22E86"
+PURPLE_DEEP = "#7D47D1"
+TEAL_DEEP = "#00807A"
+
 FONT = "Andika"
+
+_ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+# The alphabet table, whose colour column gives each letter its one colour everywhere.
+LETTERS_TABLE = os.path.join(_ROOT, "assets", "letters.txt")
+
+
+def _letter_colours():
+    out = {}
+    with open(LETTERS_TABLE, encoding="utf-8") as f:
+        for raw in f:
+            # "#" starts a comment at the start of a line or after a blank.
+            row = raw.strip()
+            row = "" if row.startswith("#") else row.split(" #", 1)[0].strip()
+            if not row:
+                continue
+            cols = [c.strip() for c in row.split("|")]
+            out[cols[0].upper()] = "#" + cols[3].upper()
+    return out
+
+
+LETTER_COLOURS = _letter_colours()
+
+
+def letter_colour(letter):
+    """The letter's colour (capital or small), as the letter pictures and the intro draw it."""
+    return LETTER_COLOURS[letter.upper()]
 
 
 def _rgb(c):

@@ -37,10 +37,10 @@ SUB_MENU_X = 958
 
 # The sub-menu's shortcuts, in the order of their folders: Games, Songs, Letter Sounds, Picture Dictionary.
 NAVI_BUTTONS = [
-    ("BarGamesButton", "Games", "\U0001F3B2", GREEN),
-    ("BarSongsButton", "Songs", "\U0001F3B5", PINK),
-    ("BarLetterSoundsButton", "Letter Sounds", "\U0001F524", ORANGE),
-    ("BarPictureDictionaryButton", "Picture Dictionary", "\U0001F4D6", SKY),
+    ("BarGamesButton", "Games", "\U0001F3B2", GREEN_DEEP),
+    ("BarSongsButton", "Songs", "\U0001F3B5", PINK_DEEP),
+    ("BarLetterSoundsButton", "Letter Sounds", "\U0001F524", ORANGE_DEEP),
+    ("BarPictureDictionaryButton", "Picture Dictionary", "\U0001F4D6", SKY_DEEP),
 ]
 NAVI_W, NAVI_H, NAVI_GAP = 232, 66, 14
 
@@ -174,7 +174,7 @@ def player_symbols():
 
 TITLE_W, TITLE_H, TITLE_Y = 540, 80, 8
 TITLE_X = (1024 - TITLE_W) / 2
-QUIT_X, QUIT_Y = 978, 46
+QUIT_X, QUIT_Y = 974, 48
 
 
 def title_plate(frames):
@@ -189,7 +189,7 @@ def title_plate(frames):
 def title_symbols():
     syms = {}
     syms["QuitButton"] = {"class": QUIT_BUTTON, "frames": 3, "script": "stop",
-                          "children": round_button(27, RED, lambda c: cross(c, 10, 7))}
+                          "children": round_button(31, RED, lambda c: cross(c, 11, 8))}
     kids = []
     kids += title_plate(2) + title_plate(4)
     kids += [
@@ -225,7 +225,8 @@ def title_symbols():
         return {"frames": 3, "script": "stop", "children": kids}
 
     syms["QuitYesButton"] = answer("Yes", GREEN, lambda c: tick(c, 8))
-    syms["QuitNoButton"] = answer("No", RED, lambda c: cross(c, 11, 8))
+    # "No" goes back to playing: a blue return arrow, nothing like the red cross of the quit button.
+    syms["QuitNoButton"] = answer("No", SKY_DEEP, return_arrow)
     cx, cy, cw, ch = 232, 170, 560, 390
     syms["TambleQuitScreen"] = {
         "class": "vu.tamble.display.screens.TambleQuitScreen",
