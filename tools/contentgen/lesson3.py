@@ -13,7 +13,8 @@ import tapmatch
 from choice import marker, row_placeholder  # noqa: F401
 from page import *  # noqa: F401,F403
 
-BAND = {1: RED, 3: "#E8B400", 4: GREEN, 5: TEAL, 7: PURPLE, 8: PINK, 11: "#3D7BF2"}
+# Each unit's band is its letter's colour (unit 1 is N).
+BAND = {u: letter_colour(chr(ord("N") + u - 1)) for u in (1, 3, 4, 5, 7, 8, 11)}
 INK = NAVY
 
 
