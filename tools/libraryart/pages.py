@@ -1,6 +1,6 @@
 """Symbols of the components that activity pages place: solution, return and sound buttons, their icon,
 colour buttons and the karaoke dot. A symbol gets its "class" once that class is registered: the content
-compiler refuses a class it does not know (the crayons wait for theirs)."""
+compiler refuses a class it does not know."""
 
 from art import *  # noqa: F401,F403
 
@@ -42,8 +42,8 @@ def colour_button():
                    rect(-20, 2, 40, 14, WHITE, 0.85),
                    rrect(-12, -12, 7, 56, 3, WHITE, 0.3)], frames=f),
         ]
-    # class: "vu.tamble.containers.exercises.color.ColorButton"
-    return {"frames": 6, "script": "stop", "children": kids}
+    return {"class": "vu.tamble.containers.exercises.color.ColorButton", "frames": 6, "script": "stop",
+            "children": kids}
 
 
 def page_symbols():

@@ -15,6 +15,7 @@
 #include "vu/tamble/containers/activities/karaokesong/KaraokeGuide.hpp"
 #include "vu/tamble/containers/activities/karaokesong/KaraokeGuidesGroup.hpp"
 #include "vu/tamble/containers/activities/karaokesong/KaraokeSongController.hpp"
+#include "vu/tamble/containers/exercises/color/ColorClasses.hpp"
 #include "vu/tamble/containers/menus/activitybook/ActivityBookMenu.hpp"
 #include "vu/tamble/containers/menus/activitybook/ActivityMenuButton.hpp"
 #include "vu/tamble/containers/menus/dictionary/DictionaryMenu.hpp"
@@ -248,6 +249,7 @@ void registerTambleClasses(platform::ClassRegistry& registry) {
     registerComponentClasses(registry);
     registerExerciseClasses(registry);
     library::registerArtworkChecks(registry);
+    containers::exercises::color::registerColorClasses(registry);
 }
 
 }  // namespace vu::tamble
