@@ -16,7 +16,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from art import WHITE, darker, lighter  # noqa: E402
+from art import WHITE, letter_colour, lighter  # noqa: E402
 from colouring_pictures import INK, PICTURES, TURNS  # noqa: E402
 
 # unit, letter, the pictures to colour (1-based), the three pictures bottom first, the acrobat's word,
@@ -37,9 +37,8 @@ UNITS = [
     (13, "z", [1, 3], ["zip", "yogurt", "zoo"], "zero", "start"),
 ]
 
-# The colours of the lesson menus, one a unit, for the page's band.
-BAND = ["#F0453A", "#FF9419", "#48B81A", "#2AA7F2", "#9A5CE6", "#F25CB8", "#14BBA8",
-        "#F0453A", "#FF9419", "#48B81A", "#2AA7F2", "#9A5CE6", "#F25CB8"]
+# Each unit's page is in its letter's colour (unit 1 is N).
+BAND = [letter_colour(chr(ord("N") + u)) for u in range(13)]
 
 CARD_X = [175, 415, 655]
 CARD_Y = 318
@@ -203,7 +202,7 @@ def page(unit, letter, correct, words, acrobat, where):
     kids = [{"kind": "clip", "name": "hidden"},
             shape([{"rect": [0, 0, 1024, 768], "fill": "#FFF8E6"},
                    {"rect": [0, 640, 1024, 128], "fill": lighter(band, 0.75)}]),
-            text(instruction(letter, where), 60, 98, 700, 66, 36, darker(band, 0.35))]
+            text(instruction(letter, where), 60, 98, 700, 66, 36, band)]
     for x, word in zip(CARD_X, words):
         kids.append(shape([{"roundRect": [-CARD / 2, -CARD / 2, CARD, CARD, 22], "fill": WHITE,
                             "line": {"thickness": 4, "color": lighter(band, 0.35)}}], x, CARD_Y))
