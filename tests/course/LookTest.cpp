@@ -14,13 +14,20 @@
 #include <vector>
 
 #include "course/CourseTest.hpp"
+#include "course/FixtureInstallation.hpp"
 #include "orvo/interfaces/IButton.hpp"
 #include "orvo/vellix/display/screens/QuitScreen.hpp"
 #include "orvo/vellix/display/titlebar/QuitButton.hpp"
 #include "platform/display/BitmapData.hpp"
 #include "platform/display/TextField.hpp"
+#include "platform/input/InputRouter.hpp"
 #include "vu/tamble/display/buttonbar/TambleButtonBar.hpp"
 #include "vu/tamble/display/buttonbar/buttons/SubMenuButton.hpp"
+#include "vu/tamble/display/components/audioplayer/TambleAudioPlayer.hpp"
+#include "vu/tamble/display/components/audioplayer/buttons/AudioPlayerPlayButton.hpp"
+#include "vu/tamble/display/components/audioplayer/buttons/AudioPlayerStopButton.hpp"
+#include "vu/tamble/display/components/audioplayer/progresscontrol/AudioPlayerHandle.hpp"
+#include "vu/tamble/display/components/audioplayer/progresscontrol/AudioPlayerProgressControl.hpp"
 
 namespace course_test {
 namespace {
@@ -290,6 +297,48 @@ TEST_F(Look, TheOpenSubMenuHidesNoWritingOfTheMenu) {
                 << "\"" << before[i].field->text() << "\" is covered";
         driver->tap(*bar->getSubMenuButton());
         driver->settle(600);
+    }
+}
+
+// On a touch screen the page player shows play, stop and the seek handle (no volume): each a finger's size.
+class LookOnATouchScreen : public Look {
+protected:
+    CourseDriver::Options options() const override {
+        CourseDriver::Options o;
+        o.installation = fixtureInstallation();
+        o.device.manufacturer = "Android";
+        o.device.touchscreen = platform::TouchscreenType::Any;
+        return o;
+    }
+};
+
+TEST_F(LookOnATouchScreen, ThePagePlayersControlsAreAtLeast60PixelsBothWays) {
+    startAtHome();
+    ASSERT_TRUE(driver->open(movie("{Audio Pages}")));
+    driver->settle();
+    auto bar = courseBar();
+    ASSERT_TRUE(bar);
+    driver->tapBarButton(orvo::vellix::consts::ButtonBarButtons::AUDIOPLAYER);
+    driver->settle();
+    auto player = bar->getAudioPlayer();
+    ASSERT_TRUE(player && CourseDriver::isShown(*player));
+    const std::vector<std::pair<const char*, std::shared_ptr<DisplayObject>>> controls = {
+        {"play", player->getPlayButton()},
+        {"stop", player->getStopButton()},
+        {"handle", player->getProgressControl()->getHandle()}};
+    for (const auto& [what, control] : controls) {
+        ASSERT_TRUE(control && CourseDriver::isShown(*control)) << what;
+        const platform::Rect r = control->getBounds(nullptr);
+        EXPECT_GE(std::min(r.width, r.height), 60) << what << " " << r.width << " x " << r.height;
+    }
+    // The pads do not overlap: a tap at the middle of each reaches it.
+    for (const auto& [what, control] : controls) {
+        const platform::Rect r = control->getBounds(nullptr);
+        auto hit = driver->host().input().hitTest({r.x + r.width / 2, r.y + r.height / 2});
+        bool within = false;
+        for (auto at = hit; at; at = at->parent())
+            if (at == control) within = true;
+        EXPECT_TRUE(within) << what;
     }
 }
 

@@ -98,7 +98,10 @@ def bar_symbols():
 # --- the page audio player ----------------------------------------------------------------------------
 
 PANEL_W, PANEL_H = 400, 78
-GUIDE_W = 206
+GUIDE_W = 176
+# Play, stop and the handle are targets for a finger: 60 pixels or more both ways.
+PLAY_R, STOP_R, HANDLE_PAD = 30, 28, 30
+PLAY_X, STOP_X, TRACK_X = 42, 108, 172
 
 
 def player_symbols():
@@ -106,18 +109,20 @@ def player_symbols():
     syms["PlayerPlayButton"] = {
         "class": PLAYER + "buttons.AudioPlayerPlayButton", "frames": 3, "script": "stop",
         # Up offers play; down (playing) offers pause.
-        "children": [c for c in round_button(25, GREEN, play_triangle, 0.85) if c["frames"] != 2] +
-        [shape([circle(0, 4, 25, darker(ORANGE, 0.3))], frames=2),
-         shape([circle(0, 0, 25, ORANGE, ln=line(4, WHITE))], frames=2),
-         shape([ellipse(-15.5, -21.5, 31, 17.5, WHITE, 0.35)], frames=2),
-         shape(pause_bars(WHITE), sx=0.85, frames=2)]}
+        "children": [c for c in round_button(PLAY_R, GREEN, play_triangle, 1.0) if c["frames"] != 2] +
+        [shape([circle(0, 4, PLAY_R, darker(ORANGE, 0.3))], frames=2),
+         shape([circle(0, 0, PLAY_R, ORANGE, ln=line(4, WHITE))], frames=2),
+         shape([ellipse(-PLAY_R * 0.62, -PLAY_R * 0.86, PLAY_R * 1.24, PLAY_R * 0.7, WHITE, 0.35)], frames=2),
+         shape(pause_bars(WHITE), frames=2)]}
     syms["PlayerStopButton"] = {"class": PLAYER + "buttons.AudioPlayerStopButton", "frames": 3,
-                                "script": "stop", "children": round_button(19, RED, stop_square, 0.75, 3)}
+                                "script": "stop", "children": round_button(STOP_R, RED, stop_square, 1.0, 4)}
     syms["PlayerProgressBar"] = {"class": PLAYER + "progresscontrol.AudioPlayerProgressBar",
                                  "children": [shape([rrect(0, -6, 100, 12, 6, ORANGE)])]}
     syms["PlayerHandle"] = {
         "class": PLAYER + "progresscontrol.AudioPlayerHandle", "frames": 2, "script": "stop",
         "children": [
+            # A clear pad around the knob takes the finger; the knob stays small on the track.
+            shape([circle(0, 0, HANDLE_PAD, WHITE, 0)], frames=[1, 2]),
             shape([circle(0, 1.5, 12, darker(ORANGE, 0.35))], frames=1),
             shape([circle(0, 0, 12, WHITE, ln=line(4, ORANGE))], frames=1),
             shape([circle(0, 0, 13, ORANGE, 0.25)], frames=2),
@@ -158,14 +163,15 @@ def player_symbols():
         "children": [
             shape([rrect(0, 5, PANEL_W, PANEL_H, 26, darker(SKY, 0.35))]),
             shape([rrect(0, 0, PANEL_W, PANEL_H, 26, WHITE, ln=line(4, SKY))]),
-            instance(PLAYER + "buttons.AudioPlayerPlayButton", "PlayerPlayButton", 40, 39),
-            instance(PLAYER + "buttons.AudioPlayerStopButton", "PlayerStopButton", 96, 39),
-            instance(PLAYER + "progresscontrol.AudioPlayerProgressControl", "PlayerProgressControl", 136,
+            # A little note at the end of the track, so the panel reads as music at a glance; beneath the
+            # controls, so the handle's pad takes the taps over it.
+            shape([circle(PANEL_W - 26, 39, 16, lighter(PINK, 0.8)),
+                   glyph("\U0001F3B6", [PANEL_W - 40, 25, 28, 28], 19)]),
+            instance(PLAYER + "buttons.AudioPlayerPlayButton", "PlayerPlayButton", PLAY_X, 39),
+            instance(PLAYER + "buttons.AudioPlayerStopButton", "PlayerStopButton", STOP_X, 39),
+            instance(PLAYER + "progresscontrol.AudioPlayerProgressControl", "PlayerProgressControl", TRACK_X,
                      24),
-            instance(PLAYER + "volumecontrol.AudioPlayerVolumeControl", "PlayerVolumeControl", 136, 56),
-            # A little note at the end of the track, so the panel reads as music at a glance.
-            shape([circle(PANEL_W - 32, 39, 19, lighter(PINK, 0.8)),
-                   glyph("\U0001F3B6", [PANEL_W - 48, 23, 32, 32], 22)]),
+            instance(PLAYER + "volumecontrol.AudioPlayerVolumeControl", "PlayerVolumeControl", TRACK_X, 56),
         ]}
     return syms
 
