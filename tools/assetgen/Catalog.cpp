@@ -1,5 +1,7 @@
 #include "assetgen/Catalog.hpp"
 
+#include "assetgen/PictureDrawings.hpp"
+
 #include <algorithm>
 #include <fstream>
 #include <functional>
@@ -227,17 +229,22 @@ void Catalog::loadPictures(const std::vector<TableLine>& lines) {
             continue;
         }
         if (w.size() != 2) {
-            throw TableError(line.where, "write '<word> <emoji>' or '<word> card'");
+            throw TableError(line.where, "write '<word> <emoji>', '<word> drawn' or '<word> card'");
         }
         if (!seen.insert(w[0]).second) {
             throw TableError(line.where, "the picture of '" + w[0] + "' is given twice");
         }
-        const bool card = w[1] == "card";
-        if (!card && std::all_of(w[1].begin(), w[1].end(),
-                                 [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
-            throw TableError(line.where, "'" + w[1] + "' is not an emoji (or write 'card')");
+        const bool card = w[1] == "card", drawn = w[1] == "drawn";
+        if (drawn && !PictureDrawings::has(w[0])) {
+            throw TableError(line.where,
+                             "there is no drawing of '" + w[0] + "' (write its emoji, or draw it)");
         }
-        pictures.push_back({w[0], card ? std::string() : w[1], line.where});
+        if (!card && !drawn && std::all_of(w[1].begin(), w[1].end(), [](char c) {
+                return static_cast<unsigned char>(c) < 0x80;
+            })) {
+            throw TableError(line.where, "'" + w[1] + "' is not an emoji (or write 'drawn' or 'card')");
+        }
+        pictures.push_back({w[0], card || drawn ? std::string() : w[1], drawn, line.where});
     }
 }
 

@@ -41,7 +41,8 @@ struct LetterEntry {
 
 struct PictureEntry {
     std::string word;
-    std::string emoji;  // empty: a drawn card
+    std::string emoji;  // empty: drawn, or a card
+    bool drawn = false;  // one of the picture drawings
     SourceRef where;
 };
 

@@ -1,6 +1,7 @@
 #include "assetgen/PictureRenderer.hpp"
 
 #include "assetgen/CairoUtil.hpp"
+#include "assetgen/PictureDrawings.hpp"
 
 #include <algorithm>
 #include <array>
@@ -133,6 +134,13 @@ void PictureRenderer::card(const std::string& word, int size, const std::filesys
     CairoUtil::setColour(cr.get(), luminance(colour) > 0.6 ? CairoUtil::darker(colour, 0.35) : 0xFFFFFF);
     cairo_fill(cr.get());
     cairo_restore(cr.get());
+    save(surface.get(), png);
+}
+
+void PictureRenderer::drawn(const std::string& word, int size, const std::filesystem::path& png) {
+    SurfacePtr surface = CairoUtil::surface(size, size);
+    ContextPtr cr(cairo_create(surface.get()));
+    PictureDrawings::draw(cr.get(), word, size);
     save(surface.get(), png);
 }
 

@@ -157,7 +157,9 @@ Plan Plan::build(const Catalog& c) {
     const int primary = c.pictureSizes.front();
     for (const auto& pic : c.pictures) {
         for (int size : c.pictureSizes) {
-            const auto style = pic.emoji.empty() ? Product::Style::Card : Product::Style::Emoji;
+            const auto style = pic.drawn           ? Product::Style::Drawn
+                               : pic.emoji.empty() ? Product::Style::Card
+                                                   : Product::Style::Emoji;
             b.output(wordPicturePath(pic.word, size, primary), b.picture(style, pic.word, pic.emoji, size),
                      pic.where);
         }

@@ -36,6 +36,9 @@ void Producer::make(const Product& p, const Catalog& catalog, const std::filesys
                 case Product::Style::Card:
                     PictureRenderer::card(p.id, p.size, file);
                     break;
+                case Product::Style::Drawn:
+                    PictureRenderer::drawn(p.id, p.size, file);
+                    break;
                 case Product::Style::Letter:
                     PictureRenderer::letter(p.text.at(0), p.colour, p.size, file);
                     break;

@@ -1,0 +1,42 @@
+#include "assetgen/PictureDrawings.hpp"
+
+#include <stdexcept>
+
+namespace assetgen {
+
+namespace {
+
+const PictureDrawings::Entry* find(const std::string& word) {
+    for (const auto* table : {&PictureDrawings::things(), &PictureDrawings::scenes()})
+        for (const auto& entry : *table)
+            if (word == entry.word) return &entry;
+    return nullptr;
+}
+
+}  // namespace
+
+bool PictureDrawings::has(const std::string& word) {
+    return find(word) != nullptr;
+}
+
+std::vector<std::string> PictureDrawings::words() {
+    std::vector<std::string> all;
+    for (const auto* table : {&things(), &scenes()})
+        for (const auto& entry : *table) all.emplace_back(entry.word);
+    return all;
+}
+
+void PictureDrawings::draw(cairo_t* cr, const std::string& word, int size) {
+    const Entry* entry = find(word);
+    if (!entry) throw std::runtime_error("there is no drawing of '" + word + "'");
+    cairo_save(cr);
+    cairo_scale(cr, size / 100.0, size / 100.0);
+    DrawingKit kit(cr);
+    entry->draw(kit);
+    cairo_restore(cr);
+    if (cairo_status(cr) != CAIRO_STATUS_SUCCESS)
+        throw std::runtime_error("the drawing of '" + word +
+                                 "' failed: " + cairo_status_to_string(cairo_status(cr)));
+}
+
+}  // namespace assetgen
