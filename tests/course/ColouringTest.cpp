@@ -252,8 +252,13 @@ TEST_F(Colouring, TheAcrobatTurnsASomersaultAndSaysItsWord) {
     driver->advanceMs(100);
     driver->tap(*acrobats.front());
     driver->advanceMs(200);
-    EXPECT_GT(clip->currentFrame(), 2);
-    EXPECT_EQ(heard(), (Strings{"yacht.mp3", "yogurt.mp3"}));
+    const int midway = clip->currentFrame();
+    EXPECT_GT(midway, 3);
+    // Tapped again in mid-air, it starts again from its resting frame and says its word again.
+    driver->tap(*acrobats.front());
+    driver->advanceTicks(1);
+    EXPECT_LT(clip->currentFrame(), midway);
+    EXPECT_EQ(heard(), (Strings{"yacht.mp3", "yogurt.mp3", "yogurt.mp3"}));
     EXPECT_EQ(clip->currentFrame(), clip->totalFrames());
     // Refresh puts it back on its resting frame.
     driver->tapBarButton(orvo::vellix::consts::ButtonBarButtons::REFRESH);

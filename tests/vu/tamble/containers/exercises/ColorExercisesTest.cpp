@@ -85,12 +85,17 @@ protected:
     template <class Exercise>
     std::shared_ptr<Exercise> place(const std::string& type, const std::string& params, int crayons,
                                     const std::string& colours, int areas,
-                                    const std::string& areaType = "COLORABLE_OBJECT", bool tick = true) {
+                                    const std::string& areaType = "COLORABLE_OBJECT", bool tick = true,
+                                    bool swatches = false) {
         std::string crayonKids;
         for (int i = 0; i < crayons; ++i)
             crayonKids +=
                 std::string(i ? "," : "") +
-                R"({"kind": "placeholder", "symbol": "PHCrayon", "setup": {"type": "COLOR_BUTTON"}, "x": )" +
+                (swatches
+                     ? R"({"kind": "placeholder", "symbol": "PHSwatch", "setup": {"type": "COLOR_BUTTON_WITH_CONTENT",
+                    "controller": true, "params": {"sound": "colour)" +
+                           std::to_string(i + 1) + R"(.mp3"}}, "x": )"
+                     : R"({"kind": "placeholder", "symbol": "PHCrayon", "setup": {"type": "COLOR_BUTTON"}, "x": )") +
                 std::to_string(60 + 60 * i) + R"(, "y": 600})";
         std::string kids =
             R"({"kind": "placeholder", "symbol": "PHPalette", "setup": {"type": "COLOR_PALETTE",
@@ -106,6 +111,7 @@ protected:
         // A placed symbol holds its children in the symbol table.
         const std::string json = R"({"symbols": {
             "PHCrayon": {"bounds": [-22, -50, 44, 100]}, "PHTick": {"bounds": [-40, -40, 80, 80]},
+            "PHSwatch": {"children": [{"kind": "shape", "items": [{"circle": [0, 0, 24], "fill": "#FE1200"}]}]},
             "PHArea": {"children": [{"kind": "shape", "items": [{"rect": [0, 0, 100, 100], "fill": "#808080"}]}]},
             "PHPalette": {"children": [)" +
                                  crayonKids + R"(]}, "PHExercise": {"children": [)" + kids + R"(]}},
@@ -124,6 +130,9 @@ protected:
         return nullptr;
     }
 
+    static platform::DisplayObject& button(const ColorExercise& e, size_t i) {
+        return dynamic_cast<platform::DisplayObject&>(*e.getPalette()->colors().at(i));
+    }
     ColorButton& crayon(const ColorExercise& e, size_t i) {
         return dynamic_cast<ColorButton&>(*e.getPalette()->colors().at(i));
     }
@@ -204,6 +213,31 @@ TEST_F(ColorExercises, APaletteWithTooFewColoursLeavesTheOtherButtonsOffAndSaysS
               1);
     tap(crayon(*e, 2));
     EXPECT_EQ(e->getPalette()->selectedColor(), 0u);
+}
+
+// Swatches drawn by the content: each names its colour when picked and glows until another is picked.
+TEST_F(ColorExercises, ASwatchSaysItsColourWhenPickedAndGlowsUntilAnotherIsPicked) {
+    using orvo::vellix::utils::AudioManager;
+    auto e = place<ColorExercise>("COLOR_EXERCISE", "{}", 2,
+                                  R"([{"$const": "Colors.RED"}, {"$const": "Colors.BLUE"}])", 1,
+                                  "COLORABLE_OBJECT", false, true);
+    ASSERT_TRUE(e);
+    ASSERT_EQ(e->getPalette()->colors().size(), 2u);
+    tap(button(*e, 0));
+    EXPECT_EQ(e->getPalette()->selectedColor(), Colors::RED);
+    EXPECT_FALSE(button(*e, 0).filters().empty());
+    EXPECT_TRUE(AudioManager::getSound("colour1.mp3"));
+    tap(button(*e, 1));
+    EXPECT_EQ(e->getPalette()->selectedColor(), Colors::BLUE);
+    EXPECT_TRUE(button(*e, 0).filters().empty());
+    EXPECT_FALSE(button(*e, 1).filters().empty());
+    tap(*e->colorables()[0]);
+    EXPECT_EQ(e->colorables()[0]->color(), Colors::BLUE);
+    orvo::vellix::utils::RefreshManager::refreshRequest();
+    EXPECT_TRUE(button(*e, 1).filters().empty());
+    EXPECT_EQ(e->getPalette()->selectedColor(), 0u);
+    tap(button(*e, 1));
+    EXPECT_EQ(e->getPalette()->selectedColor(), Colors::BLUE);
 }
 
 TEST_F(ColorExercises, FreeColouringTakesEveryColourAndNeverLocks) {
