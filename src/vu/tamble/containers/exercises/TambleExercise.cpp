@@ -1,5 +1,7 @@
 #include "vu/tamble/containers/exercises/TambleExercise.hpp"
 
+#include <algorithm>
+
 #include "orvo/display/components/buttons/events/ButtonEvent.hpp"
 #include "orvo/events/MediaPlayerEvent.hpp"
 #include "orvo/vellix/utils/AudioManager.hpp"
@@ -98,6 +100,12 @@ size_t TambleExercise::guardList(const std::string& listName, size_t entries, si
                          std::to_string(entries) + " entries for " + std::to_string(children) +
                          " children; the children past its end are left out");
     return entries;
+}
+
+void TambleExercise::leaveOut(const std::shared_ptr<interfaces::ISolvable>& item) {
+    solvables.erase(std::remove(solvables.begin(), solvables.end(), item), solvables.end());
+    item->setDelegate(nullptr);
+    if (auto clip = std::dynamic_pointer_cast<orvo::interfaces::ICoreMC>(item)) clip->deactivate();
 }
 
 void TambleExercise::activate() {

@@ -47,6 +47,8 @@ protected:
     // How many entries a settings list has against the children it describes: when it is short, the
     // children past its end get none and the fault is logged once. Returns how many children to set up.
     size_t guardList(const std::string& listName, size_t entries, size_t children) const;
+    // An item left out for want of settings: it takes no taps and no longer counts for the solution.
+    void leaveOut(const std::shared_ptr<interfaces::ISolvable>& item);
 
     std::shared_ptr<display::components::buttons::SolutionButton> solutionButton;
     std::vector<std::shared_ptr<interfaces::ISolvable>> solvables;

@@ -19,6 +19,7 @@ void MChoiceExercise::initWithComponents() {
     const auto all = rows();
     const size_t n = guardList("settings", _settings.size(), all.size());
     for (size_t i = 0; i < n; ++i) all[i]->setSettings(_settings[i]);
+    for (size_t i = n; i < all.size(); ++i) leaveOut(all[i]);
 }
 
 bool MChoiceExercise::solvableUpdated(interfaces::ISolvable& item) {

@@ -50,6 +50,7 @@ void TapTap::initWithComponents() {
             this);
         answer->setSettings(_answersSettings[k]);
     }
+    for (size_t k = answerCount; k < found.size(); ++k) found[k]->deactivate();
     const auto all = slots();
     const size_t slotCount = guardList("slotsSettings", _slotsSettings.size(), all.size());
     for (size_t i = 0; i < slotCount; ++i) {
@@ -61,6 +62,7 @@ void TapTap::initWithComponents() {
             this);
         slot->setSettings(_slotsSettings[i]);
     }
+    for (size_t i = slotCount; i < all.size(); ++i) leaveOut(all[i]);
 }
 
 void TapTap::answerClicked(const std::shared_ptr<TapAnswer>& answer) {
