@@ -30,7 +30,11 @@ void PictureDrawings::draw(cairo_t* cr, const std::string& word, int size) {
     const Entry* entry = find(word);
     if (!entry) throw std::runtime_error("there is no drawing of '" + word + "'");
     cairo_save(cr);
+    // The margin the emoji pictures keep, so drawn and emoji pictures stand the same size side by side.
     cairo_scale(cr, size / 100.0, size / 100.0);
+    cairo_translate(cr, 50, 50);
+    cairo_scale(cr, 0.92, 0.92);
+    cairo_translate(cr, -50, -50);
     DrawingKit kit(cr);
     entry->draw(kit);
     cairo_restore(cr);
