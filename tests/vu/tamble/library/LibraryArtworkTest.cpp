@@ -9,10 +9,17 @@
 #include <functional>
 #include <string>
 
+#include "orvo/display/core/CoreMC.hpp"
+#include "orvo/vellix/consts/CommonProps.hpp"
+#include "orvo/vellix/library/LibraryManager.hpp"
+#include "orvo/vellix/utils/AppPropsManager.hpp"
+#include "platform/core/Log.hpp"
+#include "platform/movie/Installation.hpp"
 #include "platform/movie/MovieFormatError.hpp"
 #include "platform/movie/MovieParser.hpp"
 #include "platform/movie/MovieValidator.hpp"
 #include "vu/tamble/TambleFixture.hpp"
+#include "vu/tamble/props/TambleProps1b.hpp"
 
 namespace {
 
@@ -131,6 +138,56 @@ TEST_F(LibraryArtworkTest, UnregisteredClassIsNamed) {
     json library = built();
     library["symbols"]["Crayon"] = {{"class", "vu.tamble.test.NotRegistered"}};
     EXPECT_THAT(problems(library), HasSubstr("vu.tamble.test.NotRegistered"));
+}
+
+// Every component the built library has artwork for is made through the library with that artwork, set
+// up on the stage and torn down again without an error: what a class looks up in its symbol at
+// construction or set-up is there.
+TEST_F(LibraryArtworkTest, EveryComponentComesUpWithItsArtwork) {
+    using orvo::vellix::library::LibraryManager;
+    using orvo::vellix::utils::AppPropsManager;
+    std::vector<std::string> errors;
+    platform::Log::setSink([&errors](platform::LogLevel level, std::string_view text) {
+        if (level == platform::LogLevel::Error) errors.emplace_back(text);
+    });
+    AppPropsManager::reset();
+    AppPropsManager::setPropsObject(std::make_shared<vu::tamble::props::TambleProps1b>());
+    AppPropsManager::setProp(orvo::vellix::consts::CommonProps::OS, "Linux");
+    LibraryManager::reset();
+    platform::Installation::setRoot(COURSE_DIR);
+    LibraryManager::loadLibrary("library.json", [] {});
+    runtime.scheduler().drainTurns();
+    ASSERT_TRUE(LibraryManager::isLoaded());
+
+    const auto& registry = platform::ClassRegistry::instance();
+    int made = 0;
+    const json library = built();
+    for (const auto& [name, symbol] : library.at("symbols").items()) {
+        const std::string cls = symbol.value("class", "");
+        if (cls.empty() || !registry.isCreatable(cls) ||
+            !registry.isA(cls, "orvo.vellix.interfaces.ILibraryComponent"))
+            continue;
+        SCOPED_TRACE(name + " (" + cls + ")");
+        try {
+            auto object = std::dynamic_pointer_cast<platform::TimelineClip>(LibraryManager::getObject(cls));
+            ASSERT_TRUE(object);
+            EXPECT_GT(object->numChildren(), 0) << "made without its artwork";
+            stage->addChild(object);
+            runtime.scheduler().drainTurns();
+            stage->removeChild(object);
+            if (auto clip = std::dynamic_pointer_cast<orvo::display::core::CoreMC>(object)) clip->destroy();
+            ++made;
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << e.what();
+        }
+        EXPECT_THAT(errors, ::testing::IsEmpty());
+        errors.clear();
+    }
+    EXPECT_GT(made, 10);
+    LibraryManager::reset();
+    AppPropsManager::reset();
+    platform::Installation::reset();
+    platform::Log::resetSink();
 }
 
 }  // namespace
