@@ -28,6 +28,14 @@ if ((${#missing[@]})); then
     fi
 fi
 
+# The compiler cache makes paths under this folder relative, so a clone at a new path (as on CI) hits what
+# an earlier clone compiled.
+if [[ -z "${CCACHE_BASEDIR:-}" ]]; then
+    parent="$(dirname "$top")"
+    [[ "$parent" == "/" ]] && parent="$top"
+    export CCACHE_BASEDIR="$parent"
+fi
+
 jobs="$(nproc 2>/dev/null || echo 4)"
 cmake --preset "$preset" >/dev/null
 cmake --build --preset "$preset" --parallel "$jobs"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <numbers>
 #include <string>
 
@@ -17,6 +18,9 @@
 #include "platform/input/PanGesture.hpp"
 #include "platform/input/PinchGesture.hpp"
 #include "platform/input/PointerEvent.hpp"
+#include "platform/media/MediaServices.hpp"
+#include "platform/media/Mixer.hpp"
+#include "platform/media/SoundRequest.hpp"
 
 using namespace platform;
 
@@ -59,8 +63,10 @@ std::shared_ptr<const Filter> glow(uint32_t color, double blur, double strength)
 
 }  // namespace
 
-std::shared_ptr<DemoStage> DemoStage::build(Stage& stage) {
+std::shared_ptr<DemoStage> DemoStage::build(Stage& stage, const std::string& installation) {
     auto demo = std::shared_ptr<DemoStage>(new DemoStage());
+    std::string sound = installation + "/assets/sounds/correct.mp3";
+    if (!installation.empty() && std::filesystem::is_regular_file(sound)) demo->_clickSound = sound;
     stage.setColor(0xF6F1E4);
     auto page = std::make_shared<Container>();
     page->setName("demo");
@@ -227,8 +233,21 @@ void DemoStage::addButton(Container& page) {
         ++self->_clicks;
         self->_buttonLabel->setText("Pressed " + std::to_string(self->_clicks) +
                                     (self->_clicks == 1 ? " time" : " times"));
+        self->playClickSound();
     });
     page.addChild(_button);
+}
+
+void DemoStage::playClickSound() {
+    if (_clickSound.empty() || !MediaServices::exists()) return;
+    // Asked for at every press, as pages ask for theirs: decoded once, then served from the loader's cache.
+    _sound = SoundRequest::load(_clickSound);
+    std::weak_ptr<SoundRequest> weak = _sound;
+    _sound->addEventListener(Event::COMPLETE, [weak](Event&) {
+        auto request = weak.lock();
+        if (request && request->sound() && MediaServices::exists())
+            MediaServices::current().mixer().play(request->sound());
+    });
 }
 
 void DemoStage::paintButton(bool pressed) {

@@ -101,7 +101,7 @@ Arguments parse(int argc, char** argv) {
 
 // What the stage shows: the course, or the demo page; kept alive by the caller.
 std::shared_ptr<void> show(Stage& stage, const Arguments& a) {
-    if (a.demo) return app::DemoStage::build(stage);
+    if (a.demo) return app::DemoStage::build(stage, a.installation);
     return app::CourseStart::start(stage, a.installation);
 }
 

@@ -68,6 +68,13 @@ void Scheduler::post(Callback fn) {
     if (!fn) throw ArgumentError("posted callback is empty");
     std::lock_guard lock(_postMutex);
     _posts.push_back(std::move(fn));
+    // Under the lock, so the handler cannot be swapped out while a worker is inside it.
+    if (_wake) _wake();
+}
+
+void Scheduler::setWakeHandler(Callback fn) {
+    std::lock_guard lock(_postMutex);
+    _wake = std::move(fn);
 }
 
 bool Scheduler::hasPosts() const {

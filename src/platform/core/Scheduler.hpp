@@ -48,6 +48,9 @@ public:
     // Deferred completion. Safe to call from any thread.
     void post(Callback fn);
     bool hasPosts() const;
+    // Called on the posting thread after each post, so a loop asleep in its window system's wait wakes
+    // for a worker's result instead of at the next tick. It must not post or call back in.
+    void setWakeHandler(Callback fn);
 
     void setFrameRate(double fps);  // 1 to 1000 frames per second
     double frameRate() const { return _fps; }
@@ -101,6 +104,7 @@ private:
 
     mutable std::mutex _postMutex;
     std::deque<Callback> _posts;
+    Callback _wake;  // under _postMutex
 
     HookId _nextHookId = 1;
     std::vector<Hook> _hooks;  // ordered by phase, then registration

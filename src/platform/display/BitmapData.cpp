@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/core/Error.hpp"
+#include "platform/display/DisplayChanges.hpp"
 
 namespace platform {
 
@@ -16,6 +17,11 @@ BitmapData::BitmapData(int width, int height, uint32_t fillArgb) : _width(width)
         throw ArgumentError("bitmap size " + std::to_string(width) + "x" + std::to_string(height) +
                             " is outside 1.." + std::to_string(kMaxSide));
     _pixels.assign(static_cast<size_t>(width) * static_cast<size_t>(height), premultiply(fillArgb));
+}
+
+void BitmapData::touch() {
+    ++_revision;
+    DisplayChanges::note();
 }
 
 uint32_t BitmapData::premultiply(uint32_t c) {
@@ -44,11 +50,13 @@ void BitmapData::setPixel32(int x, int y, uint32_t argb) {
     if (x < 0 || y < 0 || x >= _width || y >= _height) return;
     _pixels[static_cast<size_t>(y) * static_cast<size_t>(_width) + static_cast<size_t>(x)] = premultiply(argb);
     ++_revision;
+    DisplayChanges::note();
 }
 
 void BitmapData::fill(uint32_t argb) {
     _pixels.assign(_pixels.size(), premultiply(argb));
     ++_revision;
+    DisplayChanges::note();
 }
 
 }  // namespace platform

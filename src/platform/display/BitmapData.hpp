@@ -27,7 +27,7 @@ public:
     const uint32_t* data() const { return _pixels.data(); }
     // Bumped whenever the pixels change, so drawn copies know to refresh.
     uint64_t revision() const { return _revision; }
-    void touch() { ++_revision; }
+    void touch();
 
     static uint32_t premultiply(uint32_t straightArgb);
     static uint32_t unpremultiply(uint32_t premultipliedArgb);

@@ -42,7 +42,9 @@ public:
 
     // Children take pointer input (true) or this container is the target of everything inside it.
     bool pointerChildren() const { return _pointerChildren; }
-    void setPointerChildren(bool v) { _pointerChildren = v; }
+    void setPointerChildren(bool v) {
+        if (v != _pointerChildren) _pointerChildren = v, DisplayChanges::note();
+    }
 
     Graphics& graphics();
     const Graphics* graphicsIfAny() const { return _graphics.get(); }

@@ -6,6 +6,7 @@
 
 #include "platform/core/Error.hpp"
 #include "platform/display/Container.hpp"
+#include "platform/display/DisplayChanges.hpp"
 #include "platform/display/EnterFrameRegistry.hpp"
 #include "platform/display/Stage.hpp"
 
@@ -36,6 +37,7 @@ DisplayObject::~DisplayObject() {
 
 void DisplayObject::invalidate() {
     ++_revision;
+    DisplayChanges::note();
 }
 
 void DisplayObject::setX(double v) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/display/ColorTransform.hpp"
+#include "platform/display/DisplayChanges.hpp"
 #include "platform/display/Filter.hpp"
 #include "platform/display/Geometry.hpp"
 #include "platform/display/Matrix.hpp"
@@ -87,7 +88,9 @@ public:
 
     // --- input ---
     bool pointerEnabled() const { return _pointerEnabled; }
-    void setPointerEnabled(bool v) { _pointerEnabled = v; }
+    void setPointerEnabled(bool v) {
+        if (v != _pointerEnabled) _pointerEnabled = v, DisplayChanges::note();
+    }
     bool handCursor() const { return _handCursor; }
     void setHandCursor(bool v) { _handCursor = v; }
     bool tabEnabled() const { return _tabEnabled; }

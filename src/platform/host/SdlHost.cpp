@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <random>
@@ -10,11 +11,13 @@
 #include "platform/core/Error.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/core/Runtime.hpp"
+#include "platform/display/DisplayChanges.hpp"
 #include "platform/display/Stage.hpp"
 #include "platform/host/Application.hpp"
 #include "platform/host/DisplayUnavailable.hpp"
 #include "platform/host/Letterbox.hpp"
 #include "platform/host/WindowInput.hpp"
+#include "platform/host/WindowPresenter.hpp"
 #include "platform/input/InputRouter.hpp"
 #include "platform/media/AudioOutput.hpp"
 #include "platform/media/MediaServices.hpp"
@@ -70,8 +73,9 @@ struct SdlHost::Impl {
     Options options;
     bool sdlStarted = false;
     SDL_Window* window = nullptr;
-    SDL_Renderer* sdlRenderer = nullptr;
-    SDL_Texture* texture = nullptr;
+    std::unique_ptr<WindowPresenter> presenter;
+    Uint32 wakeEvent = 0;
+    std::atomic<bool> wakePending{false};
     SDL_Cursor* arrowCursor = nullptr;
     SDL_Cursor* handCursor = nullptr;
     bool handShown = false;
@@ -86,6 +90,7 @@ struct SdlHost::Impl {
 
     uint64_t frames = 0;
     bool needPresent = true;  // the window must be drawn whole even when the stage did not change
+    uint64_t drawnAt = 0;     // DisplayChanges::count() when the frame was last brought up to date
     std::unique_ptr<WindowInput> windowInput;
     bool closed = false;
 
@@ -97,6 +102,7 @@ struct SdlHost::Impl {
     void handleWindow(const SDL_WindowEvent& e);
     void frame();
     void present();
+    void presentChanges();
     void updateCursor();
     void syncWindowSize();
 };
@@ -104,6 +110,7 @@ struct SdlHost::Impl {
 SdlHost::Impl::~Impl() {
     // The device stops pulling before the mixer goes; the tree goes before the runtime it hooks into.
     if (audio) SDL_CloseAudioDevice(audio);
+    if (runtime) runtime->scheduler().setWakeHandler(nullptr);
     if (runtime && renderHook) runtime->scheduler().removeFrameHook(renderHook);
     windowInput.reset();
     input.reset();
@@ -113,8 +120,7 @@ SdlHost::Impl::~Impl() {
     media.reset();
     if (runtime) Application::reset();
     runtime.reset();
-    if (texture) SDL_DestroyTexture(texture);
-    if (sdlRenderer) SDL_DestroyRenderer(sdlRenderer);
+    presenter.reset();
     if (window) SDL_DestroyWindow(window);
     if (arrowCursor) SDL_FreeCursor(arrowCursor);
     if (handCursor) SDL_FreeCursor(handCursor);
@@ -143,6 +149,16 @@ void SdlHost::Impl::open() {
     if (options.deviceInfo) Application::overrideDeviceInfo(*options.deviceInfo);
     runtime->scheduler().setUncaughtErrorHandler(
         [](const std::string& m) { Application::reportUncaughtError(m); });
+    // A worker's result (a decoded sound) wakes the loop at once instead of waiting for the next tick.
+    wakeEvent = SDL_RegisterEvents(1);
+    if (wakeEvent != static_cast<Uint32>(-1)) {
+        runtime->scheduler().setWakeHandler([this] {
+            if (wakePending.exchange(true)) return;
+            SDL_Event e{};
+            e.type = wakeEvent;
+            if (SDL_PushEvent(&e) != 1) wakePending = false;
+        });
+    }
 
     media = std::make_unique<MediaServices>(runtime->scheduler());
     Renderer::installService();
@@ -164,19 +180,19 @@ void SdlHost::Impl::open() {
 void SdlHost::Impl::openWindow() {
     int percent = std::clamp(options.windowScalePercent, 10, 400);
     int w = Stage::STAGE_WIDTH * percent / 100, h = Stage::STAGE_HEIGHT * percent / 100;
-    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    WindowPresenter::Kind kind = WindowPresenter::choose();
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | WindowPresenter::windowFlags(kind);
     if (options.fullScreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     window =
         SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
     if (!window) throw DisplayUnavailable(sdlError());
-    sdlRenderer = SDL_CreateRenderer(window, -1, 0);
-    if (!sdlRenderer) sdlRenderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-    if (!sdlRenderer) throw DisplayUnavailable(sdlError());
-    // Cairo's ARGB32 is native-endian 0xAARRGGBB, which SDL calls ARGB8888. The stage is opaque.
-    texture = SDL_CreateTexture(sdlRenderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
-                                Stage::STAGE_WIDTH, Stage::STAGE_HEIGHT);
-    if (!texture) throw DisplayUnavailable(sdlError());
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    try {
+        presenter = WindowPresenter::create(window, kind);
+    } catch (const DisplayUnavailable& e) {
+        if (kind != WindowPresenter::Kind::WindowSurface) throw;
+        Log::warning(std::string("the window surface cannot be used, a renderer draws instead: ") + e.what());
+        presenter = WindowPresenter::create(window, WindowPresenter::Kind::Renderer);
+    }
     arrowCursor = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
     handCursor = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
 }
@@ -224,6 +240,10 @@ void SdlHost::Impl::syncWindowSize() {
 }
 
 void SdlHost::Impl::handle(const SDL_Event& e) {
+    if (e.type == wakeEvent) {
+        wakePending = false;
+        return;
+    }
     switch (e.type) {
         case SDL_QUIT:
         case SDL_APP_TERMINATING:
@@ -315,34 +335,20 @@ void SdlHost::Impl::frame() {
 }
 
 void SdlHost::Impl::present() {
+    drawnAt = DisplayChanges::count();
     Rect changed = renderer->render(*stage);
     if (changed.isNull && !needPresent) return;
-    if (needPresent) {
-        SDL_UpdateTexture(texture, nullptr, renderer->pixels(), renderer->stride());
-    } else {
-        // Only the rows and columns that changed travel to the texture.
-        int x0 = std::clamp(static_cast<int>(std::floor(changed.x)), 0, Stage::STAGE_WIDTH);
-        int y0 = std::clamp(static_cast<int>(std::floor(changed.y)), 0, Stage::STAGE_HEIGHT);
-        int x1 = std::clamp(static_cast<int>(std::ceil(changed.right())), 0, Stage::STAGE_WIDTH);
-        int y1 = std::clamp(static_cast<int>(std::ceil(changed.bottom())), 0, Stage::STAGE_HEIGHT);
-        if (x1 > x0 && y1 > y0) {
-            SDL_Rect r{x0, y0, x1 - x0, y1 - y0};
-            const uint8_t* from = renderer->pixels() + static_cast<size_t>(y0) * renderer->stride() + x0 * 4;
-            SDL_UpdateTexture(texture, &r, from, renderer->stride());
-        }
-    }
-    int ow = 0, oh = 0;
-    SDL_GetRendererOutputSize(sdlRenderer, &ow, &oh);
-    Letterbox box(ow, oh, Stage::STAGE_WIDTH, Stage::STAGE_HEIGHT);
-    uint32_t c = stage->color();
-    SDL_SetRenderDrawColor(sdlRenderer, (c >> 16) & 0xFF, (c >> 8) & 0xFF, c & 0xFF, 0xFF);
-    SDL_RenderClear(sdlRenderer);
-    Rect v = box.viewport();
-    SDL_Rect dst{static_cast<int>(std::lround(v.x)), static_cast<int>(std::lround(v.y)),
-                 static_cast<int>(std::lround(v.width)), static_cast<int>(std::lround(v.height))};
-    SDL_RenderCopy(sdlRenderer, texture, nullptr, &dst);
-    SDL_RenderPresent(sdlRenderer);
+    FrameScaler::Frame frame{reinterpret_cast<const uint32_t*>(renderer->pixels()), renderer->width(),
+                             renderer->height(), static_cast<size_t>(renderer->stride())};
+    presenter->present(frame, changed, needPresent, stage->color());
     needPresent = false;
+}
+
+void SdlHost::Impl::presentChanges() {
+    if (needPresent || DisplayChanges::count() != drawnAt) {
+        updateCursor();
+        present();
+    }
 }
 
 SdlHost::SdlHost() : SdlHost(Options{}) {}
@@ -397,7 +403,10 @@ int SdlHost::run() {
             continue;
         }
         if (scheduler.hasPosts()) continue;
-        // Sleep until the next frame or the next input, whichever comes first.
+        // What input and completions changed is shown now, once their work has settled; the timeline
+        // itself keeps to the frame grid.
+        m.presentChanges();
+        // Sleep until the next frame, the next input or a worker's result, whichever comes first.
         int waitMs = std::clamp(static_cast<int>(std::ceil(next - now)), 1, 1000);
         SDL_WaitEventTimeout(nullptr, waitMs);
     }

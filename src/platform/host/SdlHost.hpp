@@ -18,12 +18,15 @@ class Stage;
 // The host the application runs on: a window showing the 1024x768 stage letterboxed (full screen when
 // asked), mouse and finger input mapped through the letterbox into the input router and its gesture
 // recognisers, the audio device pulling the mixer, and a loop on the real clock at the stage frame rate.
+// Between frame ticks the loop sleeps until input or a worker's result arrives; what those change on the
+// stage is drawn at once, and a tick where nothing changed draws nothing.
 // Losing the window's focus is told through Application's deactivation listeners only. The loop ends when
 // the window is closed, Application::requestExit() is called, or after a given number of frames.
 // One host at a time.
 class SdlHost {
 public:
-    static constexpr int MAX_AUDIO_FRAMES = 1024;  // device buffer, in sample frames
+    // Device buffer, in sample frames: about 12 ms, so a sound starts within a few milliseconds of its play.
+    static constexpr int MAX_AUDIO_FRAMES = 512;
 
     struct Options {
         std::string title = "Stage";

@@ -5,6 +5,7 @@
 
 #include "platform/core/Error.hpp"
 #include "platform/core/Runtime.hpp"
+#include "platform/display/DisplayChanges.hpp"
 #include "platform/display/Stage.hpp"
 #include "platform/input/GestureRecognizer.hpp"
 #include "platform/input/HitTest.hpp"
@@ -83,6 +84,8 @@ void InputRouter::dispatch(const std::shared_ptr<DisplayObject>& target, const c
 
 void InputRouter::updateHover(Point p) {
     _away = false;
+    // Taken before the over and out handlers run: what they change is tested again on the next refresh.
+    _hoverTestedAt = DisplayChanges::count();
     auto over = targetAt(p);
     auto previous = _hover.lock();
     if (over == previous) return;
@@ -213,7 +216,7 @@ void InputRouter::pointerLeave() {
 }
 
 void InputRouter::refreshHover() {
-    if (_away) return;
+    if (_away || DisplayChanges::count() == _hoverTestedAt) return;
     updateHover(_position);
 }
 

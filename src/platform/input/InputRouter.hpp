@@ -54,7 +54,8 @@ public:
     // The pointer left the window (or the finger acting as it lifted): "mouseOut" to the object under it,
     // and nothing is under the pointer until it moves or presses again.
     void pointerLeave();
-    // Re-runs the hover test at the last pointer position, for trees that moved under a still pointer.
+    // Re-runs the hover test at the last pointer position, for trees that moved under a still pointer;
+    // nothing to do when no display change came since the last test.
     void refreshHover();
 
     bool pointerIsDown() const { return _down; }
@@ -82,7 +83,8 @@ private:
     Point _position;
     std::weak_ptr<DisplayObject> _pressTarget;
     std::weak_ptr<DisplayObject> _hover;
-    bool _away = true;  // no pointer over the stage yet, or it left
+    bool _away = true;            // no pointer over the stage yet, or it left
+    uint64_t _hoverTestedAt = 0;  // DisplayChanges::count() at the last hover test
     std::map<int64_t, Point> _touches;
     std::optional<int64_t> _primaryTouch;
     std::vector<std::weak_ptr<GestureRecognizer>> _gestures;

@@ -136,8 +136,14 @@ void Mixer::mixAt(float* out, int frames, double now) {
     for (auto& channel : _playing) {
         const Sound& sound = *channel->_sound;
         int64_t onClock = sound.frameAt(now - channel->_startedAt + channel->_startMs);
-        if (channel->_cursor < 0 || std::llabs(channel->_cursor - onClock) > resync)
+        if (channel->_cursor < 0) {
+            // A new channel starts at the head of the buffer, so its onset is heard whole: the clock has
+            // already run on into the buffer by the time the device asks for it.
+            int64_t head = sound.frameAt(channel->_startMs);
+            channel->_cursor = onClock - head > resync ? onClock : head;
+        } else if (std::llabs(channel->_cursor - onClock) > resync) {
             channel->_cursor = onClock;
+        }
         addInto(out, frames, *channel, channel->_cursor);
         channel->_cursor = std::min(channel->_cursor + frames, sound.frames());
     }

@@ -60,8 +60,9 @@ public:
     size_t playingCount() const;
     double nowMs() const { return _scheduler.nowMs(); }
 
-    // The audio device's pull (any thread): each channel continues from where its last buffer ended, and
-    // is put back on the clock's position when it drifted further than RESYNC_MS from it.
+    // The audio device's pull (any thread): a channel's first buffer starts with its first sample (where
+    // it was started in the sound), later ones continue from where the last ended; a channel is put back on
+    // the clock's position when it drifted further than RESYNC_MS from it.
     void render(float* interleaved, int frames);
     static constexpr double RESYNC_MS = 150;
     // What the playing channels sound like from their current positions on, for tests and headless capture.

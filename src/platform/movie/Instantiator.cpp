@@ -8,7 +8,7 @@
 #include "platform/display/TimelineClip.hpp"
 #include "platform/movie/ClassRegistry.hpp"
 #include "platform/movie/Installation.hpp"
-#include "platform/render/PngFile.hpp"
+#include "platform/render/PictureCache.hpp"
 
 namespace platform {
 
@@ -84,7 +84,7 @@ void Instantiator::setImageReader(ImageReader reader) {
 std::shared_ptr<BitmapData> Instantiator::readImage(const std::string& installedPath) {
     try {
         if (imageReader()) return imageReader()(installedPath);
-        return PngFile::read(Installation::resolve(installedPath));
+        return PictureCache::copy(Installation::resolve(installedPath));
     } catch (const std::exception& e) {
         Log::error("picture \"" + installedPath + "\" cannot be read: " + e.what());
         return nullptr;

@@ -7,12 +7,14 @@
 #include <vector>
 
 #include "platform/core/Log.hpp"
+#include "platform/display/DisplayChanges.hpp"
 #include "platform/display/Graphics.hpp"
 #include "platform/display/Stage.hpp"
 #include "platform/render/CairoHandles.hpp"
 #include "platform/render/CairoRenderService.hpp"
 #include "platform/render/DamageTracker.hpp"
 #include "platform/render/PaintGeometry.hpp"
+#include "platform/render/PictureCache.hpp"
 #include "platform/render/PngFile.hpp"
 #include "platform/render/TextEngine.hpp"
 #include "platform/render/TreePainter.hpp"
@@ -66,13 +68,9 @@ std::vector<Rect> normalise(const std::vector<Rect>& raw) {
     return out;
 }
 
+// Pictures are often placed many times and shown again and again; each file is decoded once.
 std::shared_ptr<const BitmapData> readImageFile(const std::string& path) {
-    // Pictures are often placed many times; decode each file once while someone still shows it.
-    static std::map<std::string, std::weak_ptr<const BitmapData>> cache;
-    if (auto hit = cache[path].lock()) return hit;
-    std::shared_ptr<const BitmapData> image = PngFile::read(path);
-    cache[path] = image;
-    return image;
+    return PictureCache::shared(path);
 }
 
 }  // namespace
@@ -88,6 +86,8 @@ struct Renderer::Impl {
     uint32_t stageColor = 0;
     uint64_t frames = 0;
     bool reportedError = false;
+    uint64_t walkedAt = 0;  // DisplayChanges::count() when the tree was last walked for damage
+    const Stage* walkedStage = nullptr;
 
     uint32_t* data() { return reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(frame.get())); }
 
@@ -130,13 +130,19 @@ void Renderer::installService() {
 
 void Renderer::invalidateAll() {
     _impl->full = true;
+    _impl->walkedStage = nullptr;
     _impl->damage.reset();
     _impl->painter.clear();
 }
 
 Rect Renderer::render(const Stage& stage) {
     Impl& s = *_impl;
-    std::vector<Rect> raw = s.damage.update(stage, Matrix{});
+    // Read before the walk: a change made meanwhile (a decoding thread's pixels) is found next time.
+    uint64_t changes = DisplayChanges::count();
+    std::vector<Rect> raw;
+    if (changes != s.walkedAt || s.full || &stage != s.walkedStage) raw = s.damage.update(stage, Matrix{});
+    s.walkedAt = changes;
+    s.walkedStage = &stage;
     if (stage.color() != s.stageColor) s.full = true;
     s.stageColor = stage.color();
 

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <condition_variable>
 #include <limits>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/core/Error.hpp"
@@ -76,6 +79,30 @@ TEST_F(SchedulerTest, PostsRunOnALaterTurnNeverInsideTheRequest) {
     EXPECT_FALSE(ran);
     s.runTurn();
     EXPECT_TRUE(ran);
+}
+
+// The window's loop sleeps until woken; a worker's result must wake it, and be there when it looks.
+TEST_F(SchedulerTest, APostFromAWorkerWakesASleepingLoopWhichThenFindsIt) {
+    std::mutex m;
+    std::condition_variable cv;
+    int wakes = 0;
+    s.setWakeHandler([&] {
+        std::lock_guard lock(m);
+        ++wakes;
+        cv.notify_one();
+    });
+    std::thread worker([&] { s.post([&] { log.push_back("decoded"); }); });
+    {
+        std::unique_lock lock(m);
+        cv.wait(lock, [&] { return wakes > 0; });
+    }
+    EXPECT_TRUE(s.runTurn());
+    worker.join();
+    EXPECT_EQ(log, std::vector<std::string>{"decoded"});
+    EXPECT_EQ(wakes, 1);
+    s.setWakeHandler(nullptr);
+    s.post([] {});
+    EXPECT_EQ(wakes, 1);
 }
 
 TEST_F(SchedulerTest, TickPhasesRunInOrderAfterTimers) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -160,6 +161,44 @@ TEST_F(InputRouterTest, OverAndOutFollowTheObjectUnderThePointer) {
     EXPECT_EQ(take(), (Heard{"mouseOut stage@stage"}));
     router->pointerMove({110, 110});
     EXPECT_EQ(take().size(), 3u);
+}
+
+// A still pointer's hover is tested again only after a display change; every change that decides what a
+// point hits must count as one, or the hover would stick to an object that no longer takes the pointer.
+TEST_F(InputRouterTest, AStillPointersHoverFollowsEveryChangeOfWhatThePointHits) {
+    struct Case {
+        const char* change;
+        std::function<void()> apply;
+        std::string over;  // what the pointer is over afterwards
+    };
+    std::vector<Case> cases = {
+        {"pointer input off", [&] { left->setPointerEnabled(false); }, "stage"},
+        {"hidden", [&] { left->setVisible(false); }, "stage"},
+        {"children's input handed to the container", [&] { button->setPointerChildren(false); }, "button"},
+        {"removed", [&] { button->removeChild(left); }, "stage"},
+        {"redrawn smaller", [&] { left->graphics().clear(); }, "stage"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.change);
+        router->pointerMove({110, 110});
+        take();
+        router->refreshHover();  // nothing changed: nothing sent
+        EXPECT_EQ(take(), Heard{});
+        c.apply();
+        router->refreshHover();
+        Heard heard = take();
+        ASSERT_FALSE(heard.empty());
+        EXPECT_EQ(heard.back(), "mouseOver " + c.over + "@stage");
+        // Put the tree back for the next case.
+        left->setPointerEnabled(true);
+        left->setVisible(true);
+        button->setPointerChildren(true);
+        if (!left->parent()) button->addChildAt(left, 0);
+        left->graphics().clear();
+        left->graphics().beginFill(0xFF0000);
+        left->graphics().drawRect(0, 0, 50, 50);
+        router->pointerMove({900, 700});
+    }
 }
 
 TEST_F(InputRouterTest, PrimaryTouchActsAsThePointerOthersDoNot) {

@@ -271,6 +271,29 @@ TEST_F(SoundTest, TheDeviceHearsTheNewestMixerAndTheOlderOneAgainOnceTheNewerGoe
     EXPECT_GT(pulled(), 0.4f);
 }
 
+// The device asks for its next buffer some time after a sound was started; the onset must not be lost to
+// that wait, or the consonant that opens a letter's sound is cut off.
+TEST_F(SoundTest, ASoundsFirstSamplesReachTheDeviceUnclippedAndThenRunOnWithoutGaps) {
+    std::vector<float> ramp(2 * 44100);  // one second, every sample different and not silent
+    for (size_t i = 0; i < ramp.size(); ++i) ramp[i] = 0.1f + 0.8f * static_cast<float>(i) / ramp.size();
+    auto sound = std::make_shared<Sound>("ramp.wav", ramp);
+    MediaServices::Options device;
+    device.pullWithClock = false;  // only the pulls below, as an audio device makes them
+    MediaServices deviceMedia(scheduler, device);
+    constexpr int kBuffer = 512;
+    for (double startMs : {0.0, 250.0}) {
+        SCOPED_TRACE(startMs);
+        auto channel = deviceMedia.mixer().play(sound, startMs, 1);
+        scheduler.advanceTicks(1);  // the clock runs on a frame before the device pulls
+        std::vector<float> out(2 * kBuffer * AudioOutput::CHANNELS);
+        AudioOutput::pull(out.data(), kBuffer);
+        AudioOutput::pull(out.data() + kBuffer * AudioOutput::CHANNELS, kBuffer);
+        size_t first = static_cast<size_t>(sound->frameAt(startMs)) * AudioOutput::CHANNELS;
+        for (size_t i = 0; i < out.size(); ++i) ASSERT_FLOAT_EQ(out[i], ramp[first + i]) << i;
+        channel->stop();
+    }
+}
+
 TEST_F(SoundTest, TheHeadlessPullRendersExactlyWhatTheClockPlays) {
     auto sound = load(files.toneWav());
     std::vector<float> heard;

@@ -1,5 +1,7 @@
 #include <functional>
 
+#include "platform/display/Bitmap.hpp"
+#include "platform/display/DisplayChanges.hpp"
 #include "platform/display/TextField.hpp"
 #include "platform/render/RenderFixture.hpp"
 
@@ -93,6 +95,34 @@ protected:
 TEST_F(DamageRegionTest, NothingChangedRedrawsNothing) {
     renderer().render(stage());
     EXPECT_TRUE(renderer().render(stage()).isNull);
+}
+
+// A frame after nothing changed skips the tree altogether, so whatever changes pixels without moving an
+// object must still be noticed, and drawing itself must not count as a change or no frame would rest.
+TEST_F(DamageRegionTest, AFrameWithNoChangeRestsAndPixelsDrawnIntoABitmapAreStillFound) {
+    auto data = std::make_shared<BitmapData>(20, 20, 0xFF2040C0);
+    auto bitmap = std::make_shared<Bitmap>(data);
+    bitmap->setX(600);
+    bitmap->setY(300);
+    scene.page->addChild(bitmap);
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+    };
+    std::vector<Case> cases = {
+        {"one pixel", [&] { data->setPixel32(3, 4, 0xFFFF0000); }},
+        {"filled", [&] { data->fill(0xFF00FF00); }},
+        {"written and touched", [&] { data->data()[5] = 0xFF000000, data->touch(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        renderer().render(stage());
+        uint64_t before = DisplayChanges::count();
+        EXPECT_TRUE(renderer().render(stage()).isNull);
+        EXPECT_EQ(DisplayChanges::count(), before);
+        Rect changed = expectPartialEqualsFull(c.change, 0.01);
+        EXPECT_TRUE(changed.contains({605, 305})) << changed.x << "," << changed.y;
+    }
 }
 
 TEST_F(DamageRegionTest, OneMovingShapeRedrawsOnlyItsOldAndNewPlace) {

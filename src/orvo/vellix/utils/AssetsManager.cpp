@@ -11,7 +11,7 @@
 #include "platform/media/MediaServices.hpp"
 #include "platform/media/SoundLoader.hpp"
 #include "platform/movie/Installation.hpp"
-#include "platform/render/PngFile.hpp"
+#include "platform/render/PictureCache.hpp"
 
 namespace orvo::vellix::utils {
 
@@ -190,7 +190,7 @@ void AssetsManager::loadPicture(uint64_t token, const std::string& path,
     std::shared_ptr<platform::Bitmap> bitmap;
     std::string reason;
     try {
-        bitmap = std::make_shared<platform::Bitmap>(platform::PngFile::read(path));
+        bitmap = std::make_shared<platform::Bitmap>(platform::PictureCache::copy(path));
     } catch (const std::exception& e) {
         reason = e.what();
     }
