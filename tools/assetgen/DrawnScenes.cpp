@@ -136,11 +136,24 @@ void monster(DrawingKit& k) {
     k.path("M 34 94 V 99 M 66 94 V 99").stroke(0x43A047, 6);
 }
 
+void magician(DrawingKit& k) {
+    // A magician in cape, bow tie and top hat, waving a wand that sparkles.
+    k.path("M 12 100 C 12 74, 28 64, 50 64 C 72 64, 88 74, 88 100 Z").fill(0x263238, 1.8, 0.5);
+    k.path("M 30 100 C 32 80, 40 70, 50 70 C 60 70, 68 80, 70 100 Z").fill(0xC62828, 1.4, 0.6);
+    k.path("M 40 72 H 60 L 56 100 H 44 Z").fill(0xFFFFFF, 1.2, 0.75);
+    k.emoji("👨", 50, 49, 38);
+    k.path("M 42 68 L 50 72 L 42 76 Z M 58 68 L 50 72 L 58 76 Z").fill(0x212121, 0);
+    k.emoji("🎩", 50, 24, 34);
+    k.path("M 74 84 L 90 50").stroke(0x212121, 4.5);
+    k.path("M 87 56 L 90 50").stroke(0xFFFFFF, 4.5);
+    k.emoji("✨", 88, 38, 18);
+}
+
 }  // namespace
 
 const std::vector<PictureDrawings::Entry>& PictureDrawings::scenes() {
     static const std::vector<Entry> table = {
-        {"birds", birds},     {"doll", doll},   {"garden", garden}, {"kids", kids},
+        {"birds", birds},     {"doll", doll},   {"garden", garden}, {"kids", kids}, {"magician", magician},
         {"monster", monster}, {"queen", queen}, {"under", under},   {"zoo", zoo},
     };
     return table;
