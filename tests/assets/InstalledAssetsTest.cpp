@@ -177,6 +177,10 @@ TEST_F(InstalledAssets, EveryFileTheTablesListIsThereAndReadable) {
         const std::string ext = fs::path(out.path).extension().string();
         if (ext == ".mp3") {
             heard(out.path);
+        } else if (ext == ".png" && plan.productOf(out).kind == assetgen::Product::Kind::Guide) {
+            // A guide picture is a thin hidden path: readable, and clear where nothing is drawn.
+            assetgen::SurfacePtr s(cairo_image_surface_create_from_png((kAssets / out.path).string().c_str()));
+            EXPECT_EQ(cairo_surface_status(s.get()), CAIRO_STATUS_SUCCESS) << out.path;
         } else if (ext == ".png") {
             checkPicture(out.path);
         } else {
@@ -189,7 +193,8 @@ TEST_F(InstalledAssets, TimedScriptsAreHeardAtTheirItemTimes) {
     const auto catalog = assetgen::Catalog::load(fs::path(COURSE_SOURCE_DIR) / "assets");
     for (const auto& p : catalog.placements) {
         const auto script = catalog.scripts.find(p.id);
-        if (script == catalog.scripts.end()) {
+        // A script with a tune under it is measured with the tune taken out (KaraokeTimingTest).
+        if (script == catalog.scripts.end() || !script->second.tune.empty()) {
             continue;
         }
         const std::string path = assetgen::Plan::soundPath(p.folder, p.name);

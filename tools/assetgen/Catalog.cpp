@@ -129,6 +129,15 @@ Catalog Catalog::load(const fs::path& dir) {
     for (const auto& p : filesIn(dir / "files", ".txt")) {
         c.loadFiles(LineReader::read(p, p.string()));
     }
+    if (auto lines = table("guides.txt")) {
+        std::set<std::string> files;
+        for (const auto& line : *lines) {
+            c.guides.push_back(GuideSpec::parse(line));
+            if (!files.insert(c.guides.back().file).second) {
+                throw TableError(line.where, "the guide '" + c.guides.back().file + "' is given twice");
+            }
+        }
+    }
     if (fs::exists(dir / "intro.txt")) {
         const fs::path p = dir / "intro.txt";
         c.loadIntro(LineReader::read(p, p.string()), readAll(p, p.string()));
@@ -425,6 +434,9 @@ void Catalog::validate() const {
         }
     }
     for (const auto& [id, script] : scripts) {
+        if (!script.tune.empty() && tunes.count(script.tune) == 0) {
+            throw TableError(script.where, "unknown tune '" + script.tune + "' under script '" + id + "'");
+        }
         for (const auto& item : script.items) {
             checkRefs(item.segments, item.where);
         }

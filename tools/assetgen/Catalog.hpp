@@ -3,6 +3,7 @@
 #include "assetgen/LineReader.hpp"
 #include "assetgen/Score.hpp"
 #include "assetgen/Spoken.hpp"
+#include "assetgen/Guide.hpp"
 #include "assetgen/TimedScript.hpp"
 
 #include <cstdint>
@@ -91,6 +92,7 @@ public:
     std::map<std::string, TimedScript> scripts;
     std::vector<Placement> placements;
     std::optional<IntroSpec> intro;
+    std::vector<GuideSpec> guides;
 
 private:
     void loadUtterances(const std::vector<TableLine>& lines);

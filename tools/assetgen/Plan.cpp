@@ -65,7 +65,10 @@ public:
     std::string script(const std::string& id) {
         const TimedScript& s = _c.scripts.at(id);
         Hash h;
-        h.add("script").add(_voice).add(std::to_string(s.lengthMs));
+        h.add("script").add(_voice).add(std::to_string(s.lengthMs)).add(s.pace);
+        if (!s.tune.empty()) {
+            h.add("tune").add(_c.tunes.at(s.tune).source).add(s.tuneDb);
+        }
         for (const auto& item : s.items) {
             h.add(std::to_string(item.startMs)).add(std::to_string(item.endMs.value_or(-1)));
             h.add(_c.resolvedSpeech(item.segments));
@@ -173,6 +176,12 @@ Plan Plan::build(const Catalog& c) {
                          l.where);
             }
         }
+    }
+    for (const auto& g : c.guides) {
+        Hash h;
+        h.add("guide").add(g.canonical());
+        Product p = product(Product::Kind::Guide, g.file, ".png");
+        b.output("images/" + g.file, b.add(p, h), g.where);
     }
     if (c.intro) {
         Hash h;

@@ -10,7 +10,7 @@ namespace assetgen {
 
 // One thing to make. Several outputs may share one product (a word copied into many content folders).
 struct Product {
-    enum class Kind { Speech, Tune, Script, Picture, Video };
+    enum class Kind { Speech, Tune, Script, Picture, Video, Guide };
     enum class Style { Emoji, Card, Drawn, Letter };
 
     Kind kind = Kind::Speech;

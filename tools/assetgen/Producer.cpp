@@ -1,5 +1,6 @@
 #include "assetgen/Producer.hpp"
 
+#include "assetgen/Guide.hpp"
 #include "assetgen/IntroRenderer.hpp"
 #include "assetgen/MediaWriter.hpp"
 #include "assetgen/PictureRenderer.hpp"
@@ -26,8 +27,18 @@ void Producer::make(const Product& p, const Catalog& catalog, const std::filesys
                   kTuneBitrate);
             return;
         case Product::Kind::Script:
-            sound(ScriptRenderer::render(catalog.scripts.at(p.id), speech).audio, kSpeechBitrate);
+        {
+            const TimedScript& script = catalog.scripts.at(p.id);
+            if (script.tune.empty()) {
+                sound(ScriptRenderer::render(script, speech).audio, kSpeechBitrate);
+                return;
+            }
+            const Pcm backing = Synth::render(catalog.tunes.at(script.tune), [&](const std::vector<SpokenSegment>& s) {
+                return speech.recording(s);
+            });
+            sound(ScriptRenderer::render(script, speech, &backing).audio, kTuneBitrate);
             return;
+        }
         case Product::Kind::Picture:
             switch (p.style) {
                 case Product::Style::Emoji:
@@ -45,6 +56,15 @@ void Producer::make(const Product& p, const Catalog& catalog, const std::filesys
             }
             Verifier::picture(file, p.size);
             return;
+        case Product::Kind::Guide:
+            for (const auto& g : catalog.guides) {
+                if (g.file == p.id) {
+                    GuideRenderer::render(g, file);
+                    GuideRenderer::verify(g, file);
+                    return;
+                }
+            }
+            throw std::runtime_error("no guide " + p.id);
         case Product::Kind::Video:
             IntroRenderer::render(*catalog.intro, catalog, speech, file);
             Verifier::video(file, *catalog.intro, IntroRenderer::frameCount(*catalog.intro));

@@ -20,7 +20,10 @@ struct RenderedScript {
 // pace is a table fault on the item's line.
 class ScriptRenderer {
 public:
-    static RenderedScript render(const TimedScript& script, const SpeechRenderer& speech);
+    // `backing`, when given, plays under the voice from the start, repeated to the end, at the script's
+    // tune level against the voice.
+    static RenderedScript render(const TimedScript& script, const SpeechRenderer& speech,
+                                 const Pcm* backing = nullptr);
 
     static constexpr int kGapMs = 30;        // silence kept before the next item
     static constexpr double kFastest = 0.6;  // the fastest pace, as a fraction of normal length

@@ -57,13 +57,37 @@ std::vector<TimedScript> TimedScript::parseFile(const std::vector<TableLine>& li
             if (w.size() != 1) {
                 throw TableError(line.where, "write 'script <id>'");
             }
-            scripts.push_back({w[0], 0, {}, line.where});
+            TimedScript fresh;
+            fresh.id = w[0];
+            fresh.where = line.where;
+            scripts.push_back(std::move(fresh));
             continue;
         }
         if (scripts.empty()) {
             throw TableError(line.where, "a script file begins with 'script <id>'");
         }
         TimedScript& script = scripts.back();
+        if (key == "tune") {
+            const auto w = LineReader::words(rest);
+            if (w.empty() || w.size() > 2) {
+                throw TableError(line.where, "write 'tune <id> [level in dB against the voice]'");
+            }
+            script.tune = w[0];
+            if (w.size() == 2) {
+                script.tuneDb = LineReader::number(w[1], line.where, "the tune's level");
+                if (script.tuneDb > 0 || script.tuneDb < -40) {
+                    throw TableError(line.where, "the tune's level must be -40 to 0 dB");
+                }
+            }
+            continue;
+        }
+        if (key == "pace") {
+            script.pace = LineReader::number(rest, line.where, "the pace");
+            if (script.pace < 0.7 || script.pace > 1.5) {
+                throw TableError(line.where, "the pace must be 0.7 to 1.5");
+            }
+            continue;
+        }
         if (key == "length") {
             script.lengthMs = timeMs(rest, line.where, "the length");
             if (script.lengthMs <= 0) {
@@ -92,7 +116,8 @@ std::vector<TimedScript> TimedScript::parseFile(const std::vector<TableLine>& li
 }
 
 std::string TimedScript::canonical() const {
-    std::string out = "length=" + std::to_string(lengthMs);
+    std::string out = "length=" + std::to_string(lengthMs) + ";tune=" + tune + "@" + std::to_string(tuneDb) +
+                      ";pace=" + std::to_string(pace);
     for (const auto& item : items) {
         out += ";" + std::to_string(item.startMs) + "-" + std::to_string(item.endMs.value_or(-1)) + ":" +
                Spoken::canonical(item.segments);

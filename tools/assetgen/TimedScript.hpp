@@ -20,6 +20,9 @@ struct ScriptItem {
 struct TimedScript {
     std::string id;
     int lengthMs = 0;  // 0: just after the last item
+    std::string tune;      // a tune of tunes/ played under the voice, repeated to the end; empty: none
+    double tuneDb = -9.0;  // its level against the voice
+    double pace = 1.0;     // the voice's pace before any item is hurried: below 1 is brisker
     std::vector<ScriptItem> items;
     SourceRef where;
 

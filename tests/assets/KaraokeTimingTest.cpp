@@ -1,0 +1,146 @@
+// The generated karaoke recordings keep time with the content that lights and moves with them: every
+// read piece of a reading is heard from within one sampling interval (64 ms) of its start, every sung
+// part of a song from within one interval of the song controller (32 ms). Onsets are measured in the
+// installed files themselves, against the times the installed movies carry.
+#include "assets/AudioCheck.hpp"
+
+#include "assetgen/Catalog.hpp"
+#include "assetgen/MediaProbe.hpp"
+#include "assetgen/Synth.hpp"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using assetgen::Pcm;
+using assets_test::AudioCheck;
+
+const fs::path kCourse = fs::path(COURSE_DIR);
+
+struct Timed {
+    int start;
+    std::string what;
+};
+
+nlohmann::json movie(int unit, const std::string& activity) {
+    std::ifstream in(kCourse / "externalSWF" / ("{Unit " + std::to_string(unit) + "}") / activity / "root.json");
+    return nlohmann::json::parse(in);
+}
+
+void placeholdersOf(const nlohmann::json& node, const std::string& type, std::vector<nlohmann::json>& out) {
+    if (node.is_object()) {
+        if (node.value("kind", "") == "placeholder" && node.contains("setup") &&
+            node["setup"].value("type", "") == type)
+            out.push_back(node);
+        for (const auto& [key, value] : node.items()) placeholdersOf(value, type, out);
+    } else if (node.is_array()) {
+        for (const auto& value : node) placeholdersOf(value, type, out);
+    }
+}
+
+// The read pieces of a reading: text items with a letter in them (a mark lights but is not read).
+std::vector<Timed> readPieces(int unit) {
+    std::vector<nlohmann::json> found;
+    placeholdersOf(movie(unit, "Lesson 2/Activity 1"), "KARAOKE_CONTROLLER", found);
+    std::vector<Timed> out;
+    if (found.size() != 1) return out;
+    for (const auto& item : found[0]["setup"]["params"]["props"]) {
+        if (item["$record"] != "KaraokeTextProps") continue;
+        const std::string s = item["string"];
+        if (std::none_of(s.begin(), s.end(), [](unsigned char c) { return std::isalpha(c) != 0; })) continue;
+        out.push_back({item["startTime"], s});
+    }
+    return out;
+}
+
+std::vector<Timed> sungParts(int unit) {
+    std::vector<nlohmann::json> found;
+    placeholdersOf(movie(unit, "Lesson 1/Activity 3"), "KARAOKE_GUIDE", found);
+    std::vector<Timed> out;
+    for (const auto& line : found)
+        for (const auto& pair : line["setup"]["params"]["times"]) out.push_back({pair[0], "part"});
+    return out;
+}
+
+fs::path sound(int unit, const std::string& activity, const std::string& name) {
+    return kCourse / "assets/sounds" / ("{Unit " + std::to_string(unit) + "}") / activity / name;
+}
+
+// The song with its tune taken out: the tune is made again exactly as the generator makes it, lined up
+// with the decoded file and scaled to it over the intro, where nothing is sung, and subtracted.
+Pcm voiceOf(const Pcm& song, int unit) {
+    static const auto catalog = assetgen::Catalog::load(fs::path(COURSE_SOURCE_DIR) / "assets");
+    const auto& script = catalog.scripts.at("songUnit" + std::to_string(unit));
+    const Pcm tune = assetgen::Synth::render(catalog.tunes.at(script.tune), [](const auto&) { return Pcm(); });
+    const auto& x = song.samples;
+    const auto& t = tune.samples;
+    auto backing = [&](std::ptrdiff_t i) { return i < 0 ? 0.0f : t[static_cast<std::size_t>(i) % t.size()]; };
+    const std::size_t from = Pcm::frames(1.0), to = Pcm::frames(4.5);
+    auto dot = [&](std::ptrdiff_t lag, std::size_t step) {
+        double sum = 0;
+        for (std::size_t i = from; i < to; i += step) sum += x[i] * backing(static_cast<std::ptrdiff_t>(i) - lag);
+        return sum;
+    };
+    std::ptrdiff_t best = 0;
+    double bestDot = -1e30;
+    for (std::ptrdiff_t lag = -2048; lag <= 2048; lag += 4)
+        if (double d = dot(lag, 3); d > bestDot) bestDot = d, best = lag;
+    for (std::ptrdiff_t lag = best - 4; lag <= best + 4; ++lag)
+        if (double d = dot(lag, 1); d > bestDot) bestDot = d, best = lag;
+    double bb = 0;
+    for (std::size_t i = from; i < to; ++i) bb += backing(static_cast<std::ptrdiff_t>(i) - best) * backing(static_cast<std::ptrdiff_t>(i) - best);
+    const double scale = bb > 0 ? dot(best, 1) / bb : 0;
+    Pcm voice(x.size());
+    for (std::size_t i = 0; i < x.size(); ++i)
+        voice.samples[i] = x[i] - static_cast<float>(scale) * backing(static_cast<std::ptrdiff_t>(i) - best);
+    return voice;
+}
+
+class KaraokeTiming : public testing::TestWithParam<int> {};
+
+TEST_P(KaraokeTiming, EveryReadPieceIsHeardWithinOneSampleOfItsStart) {
+    const int unit = GetParam();
+    const auto pieces = readPieces(unit);
+    ASSERT_FALSE(pieces.empty());
+    const Pcm pcm = assetgen::MediaProbe::decodeAudio(sound(unit, "Lesson 2/Activity 1", "karaoke.mp3"));
+    for (const auto& p : pieces) {
+        const auto onset = AudioCheck::onsetMs(pcm, p.start - 64.0, p.start + 600.0, AudioCheck::kSpeechOnset);
+        ASSERT_TRUE(onset) << "\"" << p.what << "\" at " << p.start << " ms is not heard";
+        EXPECT_GT(*onset, p.start - 64.0) << "\"" << p.what << "\" at " << p.start << " ms: sound already playing";
+        EXPECT_LE(*onset, p.start + 64.0) << "\"" << p.what << "\" at " << p.start << " ms heard from " << *onset;
+    }
+}
+
+TEST_P(KaraokeTiming, EverySungPartStartsWithinOneSampleOfItsTime) {
+    const int unit = GetParam();
+    const auto parts = sungParts(unit);
+    ASSERT_EQ(parts.size(), 30u);
+    const Pcm pcm = assetgen::MediaProbe::decodeAudio(sound(unit, "Lesson 1/Activity 3", "song.mp3"));
+    ASSERT_GT(pcm.seconds(), 43.5);
+    const Pcm voice = voiceOf(pcm, unit);
+    // What is left of the tune where nothing is sung sets how quiet "nothing" is.
+    const float rest = AudioCheck::peakBetween(voice, 1000.0, 5000.0);
+    // The voice comes out quieter than on its own, under the tune and the limit that keeps both from
+    // clipping; -68 dBFS still lies well above what is left of the tune.
+    const float threshold = std::max(rest * 4.0f, 0.0004f);
+    for (const auto& p : parts) {
+        const auto onset = AudioCheck::onsetMs(voice, p.start - 32.0, p.start + 400.0, threshold);
+        ASSERT_TRUE(onset) << "the part at " << p.start << " ms is not heard";
+        EXPECT_GT(*onset, p.start - 32.0) << "the part at " << p.start << " ms: a voice already sounding";
+        EXPECT_LE(*onset, p.start + 32.0) << "the part at " << p.start << " ms heard from " << *onset;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Units, KaraokeTiming, testing::Range(1, 14));
+
+}  // namespace

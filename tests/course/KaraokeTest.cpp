@@ -1,0 +1,250 @@
+// Karaoke songs and readings of the units, played through the page audio player on the virtual clock.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "course/CourseTest.hpp"
+#include "platform/display/TextField.hpp"
+#include "vu/tamble/containers/activities/karaoke/KaraokeController.hpp"
+#include "vu/tamble/containers/activities/karaoke/misc/KaraokeTextProps.hpp"
+#include "vu/tamble/containers/activities/karaokesong/KaraokeSongController.hpp"
+#include "vu/tamble/display/buttonbar/TambleButtonBar.hpp"
+#include "vu/tamble/display/components/audioplayer/TambleAudioPlayer.hpp"
+#include "vu/tamble/display/components/audioplayer/buttons/AudioPlayerPlayButton.hpp"
+#include "vu/tamble/display/components/audioplayer/buttons/AudioPlayerStopButton.hpp"
+
+namespace course_test {
+namespace {
+
+using orvo::vellix::consts::ButtonBarButtons;
+using vu::tamble::containers::activities::karaoke::KaraokeController;
+using vu::tamble::containers::activities::karaokesong::KaraokeGuide;
+using vu::tamble::containers::activities::karaokesong::KaraokeSongController;
+using vu::tamble::display::components::audioplayer::TambleAudioPlayer;
+namespace buttons = vu::tamble::display::components::audioplayer::buttons;
+
+class Karaoke : public CourseTest {
+protected:
+    void openUnit(int unit, const std::string& activity) {
+        startAtHome();
+        ASSERT_TRUE(driver->open(movie("{Unit " + std::to_string(unit) + "}/" + activity)));
+        driver->settle();
+        driver->tapBarButton(ButtonBarButtons::AUDIOPLAYER);
+        driver->settle();
+    }
+    std::shared_ptr<TambleAudioPlayer> player() const {
+        auto bar = std::dynamic_pointer_cast<vu::tamble::display::buttonbar::TambleButtonBar>(driver->bar());
+        return bar ? bar->getAudioPlayer() : nullptr;
+    }
+    template <class T>
+    void tapFirst() {
+        auto found = driver->findAll<T>();
+        ASSERT_FALSE(found.empty());
+        driver->tap(*found.front());
+    }
+    // Taps play (or pause: one toggle) and lets the track run on to `ms`.
+    void togglePlay() { tapFirst<buttons::AudioPlayerPlayButton>(); }
+    void runTo(int ms) {
+        ASSERT_TRUE(driver->waitFor([&] { return player()->progress() >= ms; }, ms + 5000.0)) << ms;
+    }
+    void stop() { tapFirst<buttons::AudioPlayerStopButton>(); }
+};
+
+class KaraokeSong : public Karaoke {
+protected:
+    void SetUp() override {
+        Karaoke::SetUp();
+    }
+    void open(int unit) {
+        openUnit(unit, "Lesson 1/Activity 3");
+        auto found = driver->findAll<KaraokeSongController>();
+        ASSERT_EQ(found.size(), 1u);
+        song = found.front();
+        ASSERT_EQ(song->groups().size(), 3u);
+        for (const auto& group : song->groups()) {
+            ASSERT_EQ(group->guides().size(), 3u);
+            for (const auto& guide : group->guides()) lines.push_back(guide);
+        }
+    }
+    // "2:5" verse 2 with sung line 5 shown, "1:-" verse 1 without a line.
+    std::string shown() const {
+        std::string out;
+        for (size_t g = 0; g < 3; ++g) {
+            const auto& group = song->groups()[g];
+            if (!CourseDriver::isShown(*group)) continue;
+            std::string on;
+            for (size_t i = 0; i < 3; ++i)
+                if (group->guides()[i]->visible()) on += std::to_string(g * 3 + i + 1);
+            out += (out.empty() ? "" : " ") + std::to_string(g + 1) + ":" + (on.empty() ? "-" : on);
+        }
+        return out;
+    }
+    double dotX(int line) const { return lines.at(static_cast<size_t>(line - 1))->dot()->x(); }
+    double trail(int line) const { return lines.at(static_cast<size_t>(line - 1))->traceMask()->width(); }
+
+    std::shared_ptr<KaraokeSongController> song;
+    std::vector<std::shared_ptr<KaraokeGuide>> lines;
+};
+
+TEST_F(KaraokeSong, ShowsTheVerseBeingSungAndTheNextOneBetweenVerses) {
+    open(1);
+    EXPECT_EQ(shown(), "1:-");
+    togglePlay();
+    struct Step {
+        int at;
+        const char* shown;
+    };
+    for (const Step& s : {Step{3000, "1:-"}, Step{5500, "1:1"}, Step{7400, "1:-"}, Step{8000, "1:2"},
+                          Step{16000, "2:-"}, Step{21000, "2:4"}, Step{30000, "3:-"}, Step{41000, "3:9"},
+                          Step{44000, "3:-"}}) {
+        runTo(s.at);
+        EXPECT_EQ(shown(), s.shown) << "at " << player()->progress() << " ms";
+    }
+}
+
+TEST_F(KaraokeSong, TheDotCrossesEachWordAndRestsBetweenWordsWithItsTrail) {
+    open(1);
+    togglePlay();
+    runTo(5420);
+    const double early = dotX(1);
+    EXPECT_GT(early, 14);  // never the part's first point
+    runTo(5700);
+    const double late = dotX(1);
+    EXPECT_GT(late, early);
+    EXPECT_LE(late, 428);  // still over the first word
+    EXPECT_DOUBLE_EQ(trail(1), late);
+    runTo(6200);  // between the two words of the line
+    EXPECT_GE(dotX(1), late);
+    EXPECT_LE(dotX(1), 428);
+    EXPECT_EQ(shown(), "1:1");
+    runTo(6900);
+    EXPECT_GT(dotX(1), 456);  // over the second word
+    driver->capturePng(testing::TempDir() + "karaoke-song-unit1.png");
+}
+
+TEST_F(KaraokeSong, PauseKeepsTheDotAndStopGoesBackToVerseOne) {
+    open(1);
+    togglePlay();
+    runTo(8600);
+    togglePlay();  // pause
+    driver->settle(500);
+    const double rested = dotX(2);
+    driver->advanceMs(2000);
+    EXPECT_DOUBLE_EQ(dotX(2), rested);
+    EXPECT_EQ(shown(), "1:2");
+    togglePlay();  // resume from where it stood
+    runTo(9300);
+    EXPECT_GT(dotX(2), rested);
+    stop();
+    driver->settle(100);
+    EXPECT_EQ(shown(), "1:-");
+    togglePlay();  // from the beginning again
+    runTo(3000);
+    EXPECT_EQ(shown(), "1:-");
+}
+
+TEST_F(KaraokeSong, RefreshStopsTheSongAndShowsVerseOne) {
+    open(1);
+    togglePlay();
+    runTo(22400);
+    EXPECT_EQ(shown(), "2:5");
+    driver->tapBarButton(ButtonBarButtons::REFRESH);
+    driver->settle(300);
+    EXPECT_EQ(shown(), "1:-");
+    driver->advanceMs(1000);
+    EXPECT_EQ(shown(), "1:-");
+}
+
+TEST_F(KaraokeSong, UnitEightSingsItsOwnSecondVerse) {
+    open(8);
+    togglePlay();
+    struct Step {
+        int at;
+        const char* shown;
+    };
+    // Where the other units still sing line 4 or 5, Unit 8 has finished it.
+    for (const Step& s : {Step{20400, "2:4"}, Step{21600, "2:-"}, Step{25100, "2:-"}, Step{25450, "2:6"}}) {
+        runTo(s.at);
+        EXPECT_EQ(shown(), s.shown) << "at " << player()->progress() << " ms";
+    }
+}
+
+class KaraokeReading : public Karaoke {
+protected:
+    void open(int unit) {
+        openUnit(unit, "Lesson 2/Activity 1");
+        auto found = driver->findAll<KaraokeController>();
+        ASSERT_EQ(found.size(), 1u);
+        reading = found.front();
+        field = reading->texts()->texts().front();
+    }
+    // The text as shown, with the lit characters in capitals... as brackets: "[Nan has] nuts!".
+    std::string lit() const {
+        std::string out;
+        bool on = false;
+        for (int i = 0; i < static_cast<int>(field->text().size()); ++i) {
+            const bool blue = field->getTextFormat(i, i + 1).color == 0x0033FFu;
+            if (blue != on) out += blue ? "[" : "]";
+            on = blue;
+            out += field->text()[static_cast<size_t>(i)];
+        }
+        return out + (on ? "]" : "");
+    }
+    double scale(size_t picture) const { return reading->images()->images().at(picture)->scaleX(); }
+
+    std::shared_ptr<KaraokeController> reading;
+    std::shared_ptr<platform::TextField> field;
+};
+
+TEST_F(KaraokeReading, PiecesLightAtTheirTimesAndPicturesGrowWithThem) {
+    open(1);
+    EXPECT_EQ(lit(), field->text());
+    togglePlay();
+    runTo(3500);  // "Nan has"
+    EXPECT_EQ(lit().substr(0, 15), "[Nan has] nuts!");
+    EXPECT_DOUBLE_EQ(scale(0), 1);
+    runTo(4900);  // after a pause that darkened it, "nuts" with its squirrel
+    EXPECT_EQ(lit().substr(0, 16), "Nan has [nuts]! ");
+    EXPECT_GT(scale(0), 1.1);
+    runTo(5250);  // the mark 50 ms after it; "nuts" stays lit unless a sample fell into those 50 ms
+    EXPECT_NE(lit().find("!] nut!"), std::string::npos) << lit();
+    runTo(5700);  // a pause: the text goes dark, the squirrel shrinks
+    EXPECT_EQ(lit(), field->text());
+    runTo(7800);  // the nest grows in a pause of its own
+    EXPECT_EQ(lit(), field->text());
+    EXPECT_GT(scale(1), 1.1);
+    // The tenth "nut" of the text, the fifth one lit on its own.
+    int tenth = 0;
+    for (const auto& item : reading->texts()->props())
+        if (auto t = std::dynamic_pointer_cast<vu::tamble::containers::activities::karaoke::misc::KaraokeTextProps>(item))
+            if (t->string == "nut" && t->occurence == 10) tenth = t->startTime;
+    ASSERT_GT(tenth, 0);
+    runTo(tenth + 100);
+    EXPECT_NE(lit().find("nuts, [nut]! Yum!"), std::string::npos) << lit();
+    driver->capturePng(testing::TempDir() + "karaoke-reading-unit1.png");
+    togglePlay();  // pause: the look stays
+    driver->advanceMs(1500);
+    EXPECT_NE(lit().find("[nut]! Yum!"), std::string::npos);
+    stop();
+    driver->settle(600);
+    EXPECT_EQ(lit(), field->text());
+}
+
+TEST_F(KaraokeReading, UnitThreesPieceOverItsNeighboursKeepsThemLitTogether) {
+    open(3);
+    const auto& items = reading->props();
+    ASSERT_GE(items.size(), 5u);
+    // The mark "!" is lit from 110 ms before "pops" to 520 ms after it.
+    ASSERT_EQ(items[3]->startTime, items[2]->startTime - 110);
+    togglePlay();
+    runTo(items[2]->startTime + 100);
+    EXPECT_EQ(lit().substr(0, 11), "[Pip] [pops") << lit();
+    runTo(items[2]->endTime + 300);
+    EXPECT_EQ(lit().substr(0, 13), "[Pip] [pops!]") << lit();
+    runTo(items[3]->endTime + 200);
+    EXPECT_EQ(lit(), field->text());
+}
+
+}  // namespace
+}  // namespace course_test

@@ -1,0 +1,256 @@
+#!/usr/bin/env python3
+"""Writes every unit's karaoke song (Lesson 1/Activity 3) and karaoke reading (Lesson 2/Activity 1): the
+content movies, what their recordings say and when (assets/scripts/karaoke.script), the tunes under the
+songs (assets/tunes/songUnitN.tune), where the recordings go (assets/files/karaoke.txt) and the two guide
+pictures the sung lines read their dots' paths from (assets/guides.txt).
+
+    make_karaoke.py [--check]      # --check: write nothing, fail when a written file is not up to date
+"""
+
+import argparse
+import json
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+import readings  # noqa: E402
+import songs  # noqa: E402
+import tunes  # noqa: E402
+
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+LETTERS = "NOPQRSTUVWXYZ"
+
+# A sung line: its guide picture is LINE_W by LINE_H, with the words in equal slots across it.
+LINE_X, LINE_W, LINE_H = 70, 884, 112
+LINE_YS = [150, 290, 430]
+GUIDE_BASE, GUIDE_LIFT = 50, 40   # the dot lands on y 50, just above the words, and hops 40 px high
+WORD_Y, WORD_H, WORD_SIZE = 54, 52, 40
+SLOT_PAD = 14
+
+
+def guide_file(parts):
+    return "guides/karaoke-%d-parts.png" % parts
+
+
+def slots(parts):
+    w = LINE_W / parts
+    return [(round(i * w), round((i + 1) * w)) for i in range(parts)]
+
+
+def guide_line(parts):
+    spans = " ".join("%d-%d" % (a + SLOT_PAD, b - SLOT_PAD) for a, b in slots(parts))
+    return "%s %d %d %d %d | %s" % (guide_file(parts), LINE_W, LINE_H, GUIDE_BASE, GUIDE_LIFT, spans)
+
+
+def unit_colours(unit):
+    path = os.path.join(ROOT, "content", "{Unit %d}" % unit, "Lesson 2", "node.json")
+    with open(path, encoding="utf-8") as f:
+        v = json.load(f)["values"]
+    return v["colour"], v["colourLight"], v["colourDark"]
+
+
+def part_texts(part):
+    return (part, part) if isinstance(part, str) else part
+
+
+def props(settings):
+    return {"class": "vu.tamble.props.SWFProps", "script": {"setProp": settings}}
+
+
+def movie(comment, settings, page_children, symbols=None):
+    syms = {"Props": props(settings)}
+    syms.update(symbols or {})
+    return {
+        "comment": comment,
+        "documentClass": "vu.tamble.swf.SWF",
+        "frames": 2,
+        "symbols": syms,
+        "children": [
+            {"kind": "instance", "symbol": "Props", "name": "props", "frames": 1},
+            {"kind": "instance", "class": "orvo.vellix.display.components.Page", "frames": 2,
+             "children": [{"kind": "clip", "name": "hidden"}] + page_children},
+        ],
+    }
+
+
+def backdrop(colour, light):
+    """The page behind everything: sky, hills and a few notes, drawn as one clip so no plain shape comes
+    before a component's own shapes."""
+    return {"kind": "clip", "children": [
+        {"kind": "shape", "items": [{"rect": [0, 0, 1024, 768], "fill": "#DDFAFB"},
+                                    {"rect": [0, 0, 1024, 330], "fill": "#9FD7F9", "fillAlpha": 0.6}]},
+        {"kind": "shape", "items": [{"ellipse": [-140, 560, 700, 300], "fill": "#B8E39A"},
+                                    {"ellipse": [420, 590, 780, 260], "fill": "#A4D784"}]},
+        {"kind": "shape", "items": [{"roundRect": [40, 104, 944, 500, 28], "fill": "#FFFFFF", "fillAlpha": 0.92,
+                                     "line": {"thickness": 6, "color": colour}}]},
+        {"kind": "shape", "items": [{"rect": [40, 104, 944, 8], "fill": light}]},
+    ]}
+
+
+# --- the karaoke song -----------------------------------------------------------------------------
+
+def trail_items(parts, colour):
+    """Little dots along the path of each part and a bar under its word: what the dot leaves behind."""
+    items = []
+    for a, b in slots(parts):
+        a, b = a + SLOT_PAD, b - SLOT_PAD
+        for x in range(a, b + 1, 14):
+            import math
+            y = GUIDE_BASE - round(GUIDE_LIFT * math.sin(math.pi * (x - a) / (b - a)))
+            items.append({"circle": [x, y - 6, 3.5], "fill": colour, "fillAlpha": 0.7})
+        items.append({"roundRect": [a, WORD_Y + WORD_H + 2, b - a, 7, 3.5], "fill": colour})
+    return items
+
+
+def song_movie(unit):
+    colour, light, dark = unit_colours(unit)
+    letter = LETTERS[unit - 1]
+    lines = songs.SONGS[unit]
+    times = songs.times(unit)
+    groups = []
+    for v in range(3):
+        words, guides = [], []
+        for i in range(3):
+            n = v * 3 + i
+            line, pairs = lines[n], times[n]
+            assert len(line) == len(pairs), (unit, n)
+            for k, ((a, b), part) in enumerate(zip(slots(len(line)), line)):
+                shown = part_texts(part)[0]
+                if k == 0:
+                    shown = shown[0].upper() + shown[1:]
+                words.append({"kind": "text", "text": shown, "x": LINE_X + a, "y": LINE_YS[i] + WORD_Y - 8,
+                              "width": b - a, "height": 72, "size": WORD_SIZE, "color": "#2B3A55",
+                              "align": "center"})
+            guides.append({
+                "kind": "placeholder", "name": "PHKaraokeGuide%d" % (n + 1), "x": LINE_X, "y": LINE_YS[i],
+                "setup": {"type": "KARAOKE_GUIDE", "controller": True, "params": {"times": pairs}},
+                "children": [
+                    {"kind": "bitmap", "image": "assets/images/" + guide_file(len(line)), "smoothing": False},
+                    {"kind": "shape", "items": trail_items(len(line), colour)},
+                    {"kind": "placeholder", "symbol": "PHKaraokeDot", "setup": {"type": "KARAOKE_DOT"}},
+                ]})
+        badge = {"kind": "text", "text": "Verse %d" % (v + 1), "x": 800, "y": 556, "width": 160, "height": 48,
+                 "size": 26, "color": dark, "align": "right", "bold": True}
+        groups.append({"kind": "placeholder", "name": "PHKaraokeGuidesGroup%d" % (v + 1),
+                       "setup": {"type": "KARAOKE_GUIDES_GROUP", "controller": True},
+                       "children": [badge] + words + guides})
+    title = {"kind": "clip", "children": [
+        {"kind": "shape", "items": [{"circle": [0, 0, 34], "fill": colour, "line": {"thickness": 4, "color": "#FFFFFF"}}],
+         "x": 96, "y": 580},
+        {"kind": "text", "text": letter + letter.lower(), "x": 56, "y": 550, "width": 80, "height": 62, "size": 34,
+         "color": "#FFFFFF", "align": "center", "bold": True},
+        {"kind": "shape", "items": [{"glyph": "🎵", "box": [150, 552, 56, 56]}, {"glyph": "🎶", "box": [214, 552, 56, 56]}]},
+    ]}
+    controller = {"kind": "placeholder", "name": "PHKaraokeSongController",
+                  "setup": {"type": "KARAOKE_SONG_CONTROLLER", "controller": True},
+                  "children": [title] + groups}
+    # The dot's placeholder gives it the size of the library's dot.
+    symbols = {"PHKaraokeDot": {"bounds": [-15, -28, 30, 30]}}
+    return movie("The karaoke song of Unit %d (%s): sing along with the dot." % (unit, letter),
+                 {"audio": ["song.mp3"]}, [backdrop(colour, light), controller], symbols)
+
+
+def song_script(unit):
+    out = ["script songUnit%d" % unit, "tune songTuneUnit%d -7" % unit, "pace 0.85", "length 47000"]
+    for line, pairs in zip(songs.SONGS[unit], songs.times(unit)):
+        for part, (start, end) in zip(line, pairs):
+            out.append("%d-%d %s" % (start, end, part_texts(part)[1]))
+    return out
+
+
+# --- the karaoke reading --------------------------------------------------------------------------
+
+def reading_movie(unit, reading):
+    colour, light, dark = unit_colours(unit)
+    letter = LETTERS[unit - 1]
+    items = []
+    for it in reading.items:
+        if it.kind == "text":
+            items.append({"$record": "KaraokeTextProps", "startTime": it.start, "endTime": it.end,
+                          "string": it.string, "occurence": it.occurence})
+        else:
+            items.append({"$record": "KaraokeImageProps", "startTime": it.start, "endTime": it.end,
+                          "imageIndex": it.picture})
+    n = len(reading.pictures)
+    gap = min(150, 880 // n)
+    x0 = 512 - gap * (n - 1) / 2
+    size = min(110, gap - 14)
+    children = [{"kind": "text", "text": reading.text, "x": 70, "y": 130, "width": 884, "height": 280,
+                 "size": 42, "color": "#2B3A55", "multiline": True, "wordWrap": True, "align": "center",
+                 "leading": 8}]
+    for i, emoji in enumerate(reading.pictures):
+        children.append({"kind": "shape", "x": round(x0 + i * gap), "y": 500,
+                         "items": [{"circle": [0, 0, size / 2 + 6], "fill": light},
+                                   {"glyph": emoji, "box": [-size / 2, -size / 2, size, size]}]})
+    controller = {"kind": "placeholder", "name": "PHKaraokeController",
+                  "setup": {"type": "KARAOKE_CONTROLLER", "controller": True, "params": {"props": items}},
+                  "children": children}
+    return movie("The karaoke reading of Unit %d (%s): the words light up as they are read." % (unit, letter),
+                 {"audio": ["karaoke.mp3"]}, [backdrop(colour, light), controller])
+
+
+def reading_script(unit, reading):
+    out = ["script readingUnit%d" % unit, "length %d" % (reading.items[-1].end + 1200)]
+    for it in reading.items:
+        if it.kind == "text" and it.spoken:
+            out.append("%d-%d %s" % (it.start, it.end, it.spoken))
+    return out
+
+
+# --- writing --------------------------------------------------------------------------------------
+
+def outputs():
+    files = {}
+    scripts = ["# Generated by tools/karaoke/make_karaoke.py: every unit's karaoke song and reading."]
+    places = ["# Generated by tools/karaoke/make_karaoke.py.",
+              "# The song page of each unit sings the unit's karaoke song."]
+    for unit in range(1, 14):
+        folder = "{Unit %d}" % unit
+        reading = readings.reading(unit)
+        files[os.path.join("content", folder, "Lesson 1", "Activity 3", "root.json")] = song_movie(unit)
+        files[os.path.join("content", folder, "Lesson 2", "Activity 1", "root.json")] = reading_movie(unit, reading)
+        scripts += [""] + song_script(unit) + [""] + reading_script(unit, reading)
+        places.append("%s/Lesson 1/Activity 3: song=songUnit%d" % (folder, unit))
+        places.append("%s/Lesson 2/Activity 1: karaoke=readingUnit%d" % (folder, unit))
+        places.append("%s/Lesson 2/Activity 2: song=songUnit%d" % (folder, unit))
+        files[os.path.join("assets", "tunes", "songTuneUnit%d.tune" % unit)] = tunes.tune(unit)
+    files[os.path.join("assets", "scripts", "karaoke.script")] = "\n".join(scripts) + "\n"
+    files[os.path.join("assets", "files", "karaoke.txt")] = "\n".join(places) + "\n"
+    files[os.path.join("assets", "guides.txt")] = "\n".join([
+        "# Generated by tools/karaoke/make_karaoke.py. <file below images/> <width> <height> <base> <lift> |",
+        "# <first>-<last> column of each part: the path arcs over each part and ends it with a marker.",
+        guide_line(2), guide_line(4)]) + "\n"
+    return files
+
+
+def text_of(data):
+    if isinstance(data, str):
+        return data
+    return json.dumps(data, indent=1, ensure_ascii=False) + "\n"
+
+
+def main():
+    ap = argparse.ArgumentParser()
+    ap.add_argument("--check", action="store_true")
+    args = ap.parse_args()
+    stale = []
+    for rel, data in outputs().items():
+        path = os.path.join(ROOT, rel)
+        text = text_of(data)
+        old = open(path, encoding="utf-8").read() if os.path.exists(path) else None
+        if old == text:
+            continue
+        if args.check:
+            stale.append(rel)
+            continue
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        with open(path, "w", encoding="utf-8") as f:
+            f.write(text)
+    if stale:
+        print("make_karaoke: not up to date: " + ", ".join(stale), file=sys.stderr)
+        raise SystemExit(1)
+
+
+if __name__ == "__main__":
+    main()
