@@ -19,6 +19,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import preview  # noqa: E402
+from games import game_symbols  # noqa: E402
 from menus import menu_symbols  # noqa: E402
 from pages import page_symbols  # noqa: E402
 from shell import bar_symbols, player_symbols, title_symbols  # noqa: E402
@@ -27,7 +28,8 @@ from shell import bar_symbols, player_symbols, title_symbols  # noqa: E402
 def library():
     """The library movie, every symbol with its class."""
     symbols = {}
-    for part in (bar_symbols(), player_symbols(), title_symbols(), menu_symbols(), page_symbols()):
+    for part in (bar_symbols(), player_symbols(), title_symbols(), menu_symbols(), page_symbols(),
+                 game_symbols()):
         for name, sym in part.items():
             if name in symbols:
                 raise SystemExit("symbol defined twice: " + name)

@@ -7,6 +7,7 @@
 #include "platform/display/TimelineClip.hpp"
 #include "vu/tamble/ComponentClasses.hpp"
 #include "vu/tamble/ExerciseClasses.hpp"
+#include "vu/tamble/GameClasses.hpp"
 #include "vu/tamble/Tamble.hpp"
 #include "vu/tamble/consts/Colors.hpp"
 #include "vu/tamble/containers/TambleMasterContainer.hpp"
@@ -248,6 +249,7 @@ void registerTambleClasses(platform::ClassRegistry& registry) {
     registerKaraoke(registry);
     registerComponentClasses(registry);
     registerExerciseClasses(registry);
+    registerGameClasses(registry);
     library::registerArtworkChecks(registry);
     containers::exercises::color::registerColorClasses(registry);
 }

@@ -1,0 +1,37 @@
+#include "vu/tamble/GameClasses.hpp"
+
+#include "vu/tamble/containers/games/Game.hpp"
+#include "vu/tamble/containers/games/GameArtworkChecks.hpp"
+#include "vu/tamble/containers/games/GamesAnimation.hpp"
+#include "vu/tamble/containers/games/InfoButton.hpp"
+#include "vu/tamble/containers/games/WellDone.hpp"
+#include "vu/tamble/containers/games/misc/Letter.hpp"
+#include "vu/tamble/containers/games/misc/LettersGameRoundProps.hpp"
+#include "vu/tamble/containers/games/misc/SuccessAnimationType.hpp"
+
+namespace vu::tamble {
+
+namespace {
+
+void registerGameBase(platform::ClassRegistry& r) {
+    using namespace containers::games;
+    r.define<Game>(Game::CLASS_NAME)
+        .base("orvo.vellix.display.components.ControllerWithPH")
+        .property("customInfoText", &Game::setCustomInfoText);
+    r.define<InfoButton>(InfoButton::CLASS_NAME).base("orvo.display.components.buttons.CoreButton");
+    r.define<WellDone>(WellDone::CLASS_NAME).base("orvo.display.core.CoreMC");
+    r.define<GamesAnimation>(GamesAnimation::CLASS_NAME).base("orvo.display.core.CoreMC");
+    misc::Letter::registerConstants(r, "Letter");
+    misc::SuccessAnimationType::registerConstants(r, "SuccessAnimationType");
+    misc::LettersGameRoundProps::registerRecordType(r);
+    registerGameArtworkChecks(r);
+}
+
+}  // namespace
+
+void registerGameClasses(platform::ClassRegistry& registry) {
+    registerGameBase(registry);
+    // One line per game: its classes, enumerations, records and artwork checks.
+}
+
+}  // namespace vu::tamble

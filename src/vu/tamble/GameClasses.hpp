@@ -1,0 +1,11 @@
+#pragma once
+
+#include "platform/movie/ClassRegistry.hpp"
+
+namespace vu::tamble {
+
+// The game base, the pieces every game shares (info panel, well-done picture, success bursts), the game
+// enumerations and records, and each game with its pieces.
+void registerGameClasses(platform::ClassRegistry& registry);
+
+}  // namespace vu::tamble
