@@ -109,6 +109,11 @@ TEST_F(Colouring, EveryUnitsPageIsColouredThroughItsTwoNamedPictures) {
     for (const auto& page : PAGES) {
         SCOPED_TRACE(folder(page.unit));
         openPage(page.unit);
+        // Home, back, refresh, and previous once the lesson's exercise is there; no next, no page audio.
+        using B = orvo::vellix::consts::ButtonBarButtons;
+        auto bar = navigationButtons();
+        bar.erase(std::remove(bar.begin(), bar.end(), int(B::PREV)), bar.end());
+        EXPECT_EQ(bar, (std::vector<int>{B::HOME, B::BACK, B::REFRESH}));
         EXPECT_TRUE(glowing().empty());
         EXPECT_EQ(tick(), ButtonState::UP);
         const std::vector<uint32_t> crayons = {Colors::ORANGE, Colors::YELLOW, Colors::RED, Colors::GREEN};
