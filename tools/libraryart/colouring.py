@@ -277,15 +277,19 @@ def sound_files():
     return "\n".join(out) + "\n"
 
 
-def write(path, text):
-    os.makedirs(os.path.dirname(path), exist_ok=True)
+def write(path, text, check):
+    """Writes the file when it differs; with `check`, only says whether it does."""
     old = None
     if os.path.exists(path):
         with open(path, encoding="utf-8") as f:
             old = f.read()
-    if old != text:
+    if old == text:
+        return True
+    if not check:
+        os.makedirs(os.path.dirname(path), exist_ok=True)
         with open(path, "w", encoding="utf-8") as f:
             f.write(text)
+    return False
 
 
 def main():
@@ -293,12 +297,19 @@ def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("--content", default=os.path.join(root, "content"))
     ap.add_argument("--assets", default=os.path.join(root, "assets"))
+    ap.add_argument("--check", action="store_true", help="write nothing; fail when a file is not current")
     args = ap.parse_args()
+    files = {}
     for u in UNITS:
-        data = movie(*u)
-        write(os.path.join(args.content, "{Unit %d}" % u[0], "Lesson 3", "Activity 2", "root.json"),
-              json.dumps(data, indent=1, ensure_ascii=False) + "\n")
-    write(os.path.join(args.assets, "files", "colouring.txt"), sound_files())
+        path = os.path.join(args.content, "{Unit %d}" % u[0], "Lesson 3", "Activity 2", "root.json")
+        files[path] = json.dumps(movie(*u), indent=1, ensure_ascii=False) + "\n"
+    files[os.path.join(args.assets, "files", "colouring.txt")] = sound_files()
+    stale = [path for path, text in files.items() if not write(path, text, args.check)]
+    if args.check and stale:
+        for path in stale:
+            print("colouring.py: %s is not what the generator writes; run tools/libraryart/colouring.py"
+                  % os.path.relpath(path, root), file=sys.stderr)
+        raise SystemExit(1)
 
 
 if __name__ == "__main__":
