@@ -11,6 +11,7 @@
 #include "orvo/vellix/interfaces/INavigationButton.hpp"
 #include "platform/display/Stage.hpp"
 #include "platform/render/Renderer.hpp"
+#include "vu/tamble/containers/exercises/color/ColorExerciseWithSolution.hpp"
 #include "vu/tamble/containers/exercises/multiplechoice/MChoiceExercise.hpp"
 
 namespace {
@@ -19,8 +20,11 @@ using course_test::CourseDriver;
 using vu::tamble::containers::exercises::multiplechoice::MChoice;
 using vu::tamble::containers::exercises::multiplechoice::MChoiceExercise;
 
-// Unit 4's page holds the most choices: six rows of six, with six sound buttons.
+// Unit 4's page holds the most choices: six rows of six, with six sound buttons; Unit 12's the most
+// areas: seventeen letters to colour.
 const std::string CHOICES_UNIT = "{Unit 4}";
+const std::string AREAS_UNIT = "{Unit 12}";
+const std::string* const UNITS[] = {&CHOICES_UNIT, &AREAS_UNIT};
 
 std::string exercisePath(const std::string& unit) {
     return "externalSWF/" + unit + "/Lesson 3/Activity 1/root.json";
@@ -64,21 +68,21 @@ void BM_ChoicesFrameWhileAPickGlows(benchmark::State& state) {
 }
 BENCHMARK(BM_ChoicesFrameWhileAPickGlows)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(300);
 
-// From the tap on the lesson menu's first button to the first frame of the exercise drawn. With argument 0
-// the frame is not drawn, which leaves loading and building the page.
-void BM_LessonMenuToChoices(benchmark::State& state) {
+// From the tap on the lesson menu's first button to the first frame of the exercise drawn, for the busiest
+// choice page and the busiest colouring page. Undrawn, it leaves loading and building the page.
+void BM_LessonMenuToExercise(benchmark::State& state) {
+    const std::string& unit = *UNITS[state.range(1)];
     CourseDriver driver;
     startAtHome(driver);
     for (auto _ : state) {
         state.PauseTiming();
-        driver.open(menuPath(CHOICES_UNIT));
+        driver.open(menuPath(unit));
         std::shared_ptr<platform::DisplayObject> first;
         driver.waitFor([&] {
             auto buttons = driver.findAll<orvo::vellix::interfaces::INavigationButton>();
             for (const auto& b : buttons) {
                 auto object = std::dynamic_pointer_cast<platform::DisplayObject>(b);
-                if (object && b->pathToNavigate() == exercisePath(CHOICES_UNIT) &&
-                    CourseDriver::isShown(*object))
+                if (object && b->pathToNavigate() == exercisePath(unit) && CourseDriver::isShown(*object))
                     first = object;
             }
             return first != nullptr;
@@ -88,15 +92,48 @@ void BM_LessonMenuToChoices(benchmark::State& state) {
         if (!first) return state.SkipWithError("the lesson menu never showed its first button");
         state.ResumeTiming();
         driver.tap(*first);
-        driver.waitFor([&] { return driver.moviePath() == exercisePath(CHOICES_UNIT); });
+        driver.waitFor([&] { return driver.moviePath() == exercisePath(unit); });
         if (state.range(0)) renderFrame(driver);
         state.PauseTiming();
-        if (driver.moviePath() != exercisePath(CHOICES_UNIT))
-            return state.SkipWithError("the exercise never came");
+        if (driver.moviePath() != exercisePath(unit)) return state.SkipWithError("the exercise never came");
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_LessonMenuToChoices)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_LessonMenuToExercise)
+    ->ArgsProduct({{1, 0}, {0, 1}})
+    ->ArgNames({"drawn", "page"})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(10);
+
+// One frame of Unit 12's page while the picked crayon glows: it glows from its tap until an area takes its
+// colour. Between rounds the page is refreshed and the crayon picked again, outside the measured time.
+void BM_AreasFrameWhileTheCrayonGlows(benchmark::State& state) {
+    using vu::tamble::containers::exercises::color::ColorExerciseWithSolution;
+    CourseDriver driver;
+    startAtHome(driver);
+    if (!driver.open(exercisePath(AREAS_UNIT))) return state.SkipWithError("the exercise never came");
+    driver.settle();
+    auto exercises = driver.findAll<ColorExerciseWithSolution>();
+    if (exercises.size() != 1 || exercises.front()->getPalette()->colors().empty())
+        return state.SkipWithError("no colouring on the page");
+    auto crayon =
+        std::dynamic_pointer_cast<platform::DisplayObject>(exercises.front()->getPalette()->colors().front());
+    int frames = 0;
+    for (auto _ : state) {
+        if (frames++ % 48 == 0) {
+            driver.tap(*crayon);
+            renderFrame(driver);
+        }
+        auto begin = std::chrono::steady_clock::now();
+        driver.advanceTicks(1);
+        renderFrame(driver);
+        state.SetIterationTime(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count());
+    }
+    if (crayon->filters().empty()) state.SkipWithError("the crayon does not glow");
+    if (!driver.uncaughtErrors().empty()) state.SkipWithError(driver.uncaughtErrors().front().c_str());
+}
+BENCHMARK(BM_AreasFrameWhileTheCrayonGlows)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(300);
 
 }  // namespace
 

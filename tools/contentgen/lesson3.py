@@ -1,11 +1,11 @@
 #!/usr/bin/env python3
-"""Writes the Lesson 3 exercise movie ("Lesson 3/Activity 1") of the units whose exercise is a multiple
-choice or a tap-to-match:
+"""Writes the Lesson 3 exercise movie ("Lesson 3/Activity 1") of every unit: a multiple choice, a
+tap-to-match or a colouring of a fixed set of pictures (lesson3_colour.py):
 
     lesson3.py
 
 Each page is a white panel under the title bar with one line saying what to do, the pictures, and the
-tick at the panel's lower right. The colouring units are written by their own generator.
+tick at the panel's lower right.
 """
 
 import choice
@@ -14,7 +14,7 @@ from choice import marker, row_placeholder  # noqa: F401
 from page import *  # noqa: F401,F403
 
 # Each unit's band is its letter's colour (unit 1 is N).
-BAND = {u: letter_colour(chr(ord("N") + u - 1)) for u in (1, 3, 4, 5, 7, 8, 11)}
+BAND = {u: letter_colour(chr(ord("N") + u - 1)) for u in range(1, 14)}
 INK = NAVY
 
 
@@ -256,6 +256,13 @@ def unit7():
 
 
 def main():
+    import lesson3_colour as c
+    c.unit2(BAND[2])
+    c.unit6(BAND[6])
+    c.unit9(BAND[9])
+    c.unit10(BAND[10])
+    c.unit12(BAND[12])
+    c.unit13(BAND[13])
     unit1()
     unit3()
     unit4()
