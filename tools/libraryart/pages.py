@@ -1,6 +1,5 @@
 """Symbols of the components that activity pages place: solution, return and sound buttons, their icon,
-colour buttons and the karaoke dot. A symbol gets its "class" once that class is registered: the content
-compiler refuses a class it does not know."""
+colour buttons and the karaoke dot."""
 
 from art import *  # noqa: F401,F403
 
