@@ -100,7 +100,7 @@ TEST_F(Navigation, BackAfterNextOpensTheFolderAboveNotTheSiblingBefore) {
 
 TEST_F(Navigation, AMenuButtonOfAFolderWithoutAMovieLeavesAWorkingScreen) {
     startAtHome();
-    ASSERT_TRUE(driver->open(movie("{Unit 1}/Lesson 1")));
+    ASSERT_TRUE(driver->open(movie("{Unit 1}/Lesson 2")));
     ASSERT_TRUE(waitForMenu());
     driver->tap(displayOf(menuButtons().front()));
     driver->settle(2000);

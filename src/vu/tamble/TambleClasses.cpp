@@ -11,6 +11,7 @@
 #include "vu/tamble/Tamble.hpp"
 #include "vu/tamble/consts/Colors.hpp"
 #include "vu/tamble/containers/TambleMasterContainer.hpp"
+#include "vu/tamble/containers/activities/LetterClasses.hpp"
 #include "vu/tamble/containers/activities/karaoke/KaraokeController.hpp"
 #include "vu/tamble/containers/activities/karaokesong/KaraokeDot.hpp"
 #include "vu/tamble/containers/activities/karaokesong/KaraokeGuide.hpp"
@@ -252,6 +253,7 @@ void registerTambleClasses(platform::ClassRegistry& registry) {
     registerGameClasses(registry);
     library::registerArtworkChecks(registry);
     containers::exercises::color::registerColorClasses(registry);
+    containers::activities::registerLetterClasses(registry);
 }
 
 }  // namespace vu::tamble
