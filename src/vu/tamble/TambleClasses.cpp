@@ -6,6 +6,7 @@
 #include "platform/core/Error.hpp"
 #include "platform/display/TimelineClip.hpp"
 #include "vu/tamble/ComponentClasses.hpp"
+#include "vu/tamble/DictionaryClasses.hpp"
 #include "vu/tamble/ExerciseClasses.hpp"
 #include "vu/tamble/GameClasses.hpp"
 #include "vu/tamble/Tamble.hpp"
@@ -251,6 +252,7 @@ void registerTambleClasses(platform::ClassRegistry& registry) {
     registerComponentClasses(registry);
     registerExerciseClasses(registry);
     registerGameClasses(registry);
+    registerDictionaryClasses(registry);
     library::registerArtworkChecks(registry);
     containers::exercises::color::registerColorClasses(registry);
     containers::activities::registerLetterClasses(registry);

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "platform/movie/ClassRegistry.hpp"
+
+namespace vu::tamble {
+
+// The picture dictionary's page controller and its pictures.
+void registerDictionaryClasses(platform::ClassRegistry& registry);
+
+}  // namespace vu::tamble
