@@ -16,7 +16,7 @@ def word_picture(word, box):
     """A word's picture drawn in `box` [x, y, w, h]: the generated picture of the word, never a card."""
     size = max(box[2], box[3])
     folder = "assets/images/words/" if size > 128 else "assets/images/words/128/"
-    return {"image": folder + word + ".png", "box": [num(v) for v in box]}
+    return {"image": folder + word + ".png", "box": [round(v, 2) for v in box]}
 
 
 def letter_picture(letter, box):
@@ -24,7 +24,7 @@ def letter_picture(letter, box):
     name = ("upper" if letter.isupper() else "lower") + letter.upper()
     size = max(box[2], box[3])
     folder = "assets/images/letters/" if size > 128 else "assets/images/letters/128/"
-    return {"image": folder + name + ".png", "box": [num(v) for v in box]}
+    return {"image": folder + name + ".png", "box": [round(v, 2) for v in box]}
 
 
 def star_path(r, inner=0.45, points=5):

@@ -5,6 +5,7 @@
 #include "vu/tamble/containers/games/GamesAnimation.hpp"
 #include "vu/tamble/containers/games/InfoButton.hpp"
 #include "vu/tamble/containers/games/WellDone.hpp"
+#include "vu/tamble/containers/games/mazegame/MazeClasses.hpp"
 #include "vu/tamble/containers/games/misc/Letter.hpp"
 #include "vu/tamble/containers/games/misc/LettersGameRoundProps.hpp"
 #include "vu/tamble/containers/games/misc/SuccessAnimationType.hpp"
@@ -32,6 +33,7 @@ void registerGameBase(platform::ClassRegistry& r) {
 void registerGameClasses(platform::ClassRegistry& registry) {
     registerGameBase(registry);
     // One line per game: its classes, enumerations, records and artwork checks.
+    containers::games::mazegame::registerMazeClasses(registry);
 }
 
 }  // namespace vu::tamble
