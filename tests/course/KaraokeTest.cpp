@@ -1,4 +1,4 @@
-// Karaoke songs and readings of the units, played through the page audio player on the virtual clock.
+// Karaoke songs, karaoke readings and song pages, played through the page audio player on the virtual clock.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,6 +9,7 @@
 #include "vu/tamble/containers/activities/karaoke/KaraokeController.hpp"
 #include "vu/tamble/containers/activities/karaoke/misc/KaraokeTextProps.hpp"
 #include "vu/tamble/containers/activities/karaokesong/KaraokeSongController.hpp"
+#include "vu/tamble/containers/activities/song/Song.hpp"
 #include "vu/tamble/display/buttonbar/TambleButtonBar.hpp"
 #include "vu/tamble/display/components/audioplayer/TambleAudioPlayer.hpp"
 #include "vu/tamble/display/components/audioplayer/buttons/AudioPlayerPlayButton.hpp"
@@ -21,6 +22,7 @@ using orvo::vellix::consts::ButtonBarButtons;
 using vu::tamble::containers::activities::karaoke::KaraokeController;
 using vu::tamble::containers::activities::karaokesong::KaraokeGuide;
 using vu::tamble::containers::activities::karaokesong::KaraokeSongController;
+using vu::tamble::containers::activities::song::Song;
 using vu::tamble::display::components::audioplayer::TambleAudioPlayer;
 namespace buttons = vu::tamble::display::components::audioplayer::buttons;
 
@@ -244,6 +246,110 @@ TEST_F(KaraokeReading, UnitThreesPieceOverItsNeighboursKeepsThemLitTogether) {
     EXPECT_EQ(lit().substr(0, 13), "[Pip] [pops!]") << lit();
     runTo(items[3]->endTime + 200);
     EXPECT_EQ(lit(), field->text());
+}
+
+class SongPage : public Karaoke {
+protected:
+    void open(const std::string& folder) {
+        startAtHome();
+        ASSERT_TRUE(driver->open(movie(folder)));
+        driver->settle(1500);  // the box has faded in
+        driver->tapBarButton(ButtonBarButtons::AUDIOPLAYER);
+        driver->settle();
+        auto found = driver->findAll<Song>();
+        ASSERT_EQ(found.size(), 1u);
+        song = found.front();
+        ASSERT_TRUE(song->musicBox() && song->musicBox()->clip());
+        ASSERT_TRUE(song->themeAnimation() && song->themeAnimation()->clip());
+    }
+    int boxFrame() const { return song->musicBox()->clip()->currentFrame(); }
+    double boxAlpha() const { return song->musicBox()->alpha(); }
+    double themeAlpha() const { return song->themeAnimation()->alpha(); }
+    // The file the player's sound was read from.
+    std::string playing() const {
+        for (auto it = driver->soundLog().rbegin(); it != driver->soundLog().rend(); ++it)
+            if (it->kind == platform::Mixer::LogEntry::Kind::Started) return it->path;
+        return "";
+    }
+
+    std::shared_ptr<Song> song;
+};
+
+TEST_F(SongPage, TheThemeComesInOnlyOnceTheOpeningBoxReachesFrame61) {
+    open("{Unit 1}/Lesson 2/Activity 2");
+    EXPECT_DOUBLE_EQ(boxAlpha(), 1);
+    EXPECT_DOUBLE_EQ(themeAlpha(), 0);
+    EXPECT_EQ(boxFrame(), 2);
+    driver->advanceMs(3000);  // nothing plays by itself
+    EXPECT_EQ(boxFrame(), 2);
+    togglePlay();
+    ASSERT_TRUE(driver->waitFor([&] { return boxFrame() >= 60; }, 4000));
+    EXPECT_DOUBLE_EQ(themeAlpha(), 0);
+    EXPECT_NEAR(player()->progress(), 58 * 1000.0 / 24, 120);
+    driver->advanceMs(1000);
+    EXPECT_GT(themeAlpha(), 0.2);
+    driver->advanceMs(1200);
+    EXPECT_DOUBLE_EQ(themeAlpha(), 1);
+    EXPECT_EQ(boxFrame(), song->musicBox()->numFrames() - 1);  // open, held, with its notes moving
+    EXPECT_NE(playing().find("sounds/{Unit 1}/Lesson 2/Activity 2/song.mp3"), std::string::npos) << playing();
+    driver->capturePng(testing::TempDir() + "song-page-unit1.png");
+}
+
+TEST_F(SongPage, PausedBeforeFrame61TheThemeWaitsAndResumingBringsItIn) {
+    open("{Unit 5}/Lesson 2/Activity 2");
+    togglePlay();
+    runTo(1500);
+    togglePlay();  // pause
+    driver->settle(100);
+    const int frame = boxFrame();
+    EXPECT_LT(frame, 61);
+    driver->advanceMs(4000);
+    EXPECT_EQ(boxFrame(), frame);
+    EXPECT_DOUBLE_EQ(themeAlpha(), 0);
+    togglePlay();  // on from where it stood
+    driver->advanceTicks(2);
+    EXPECT_EQ(boxFrame(), frame + 2);
+    ASSERT_TRUE(driver->waitFor([&] { return themeAlpha() > 0; }, 4000));
+    EXPECT_GE(boxFrame(), 61);
+}
+
+TEST_F(SongPage, StopAndRefreshPutBothBackAtRestAndFadeTheThemeOut) {
+    open("{Songs}/Rr");
+    for (const bool byRefresh : {false, true}) {
+        SCOPED_TRACE(byRefresh ? "refresh" : "stop");
+        togglePlay();
+        runTo(6000);
+        ASSERT_DOUBLE_EQ(themeAlpha(), 1);
+        if (byRefresh)
+            driver->tapBarButton(ButtonBarButtons::REFRESH);
+        else
+            stop();
+        driver->settle(100);
+        EXPECT_EQ(player()->progress(), 0);
+        EXPECT_EQ(boxFrame(), 2);
+        EXPECT_GT(themeAlpha(), 0);  // still fading
+        driver->settle(2200);
+        EXPECT_DOUBLE_EQ(themeAlpha(), 0);
+        EXPECT_DOUBLE_EQ(boxAlpha(), 1);
+        EXPECT_EQ(boxFrame(), 2);
+        if (!CourseDriver::isShown(*player())) {
+            driver->tapBarButton(ButtonBarButtons::AUDIOPLAYER);
+            driver->settle();
+        }
+    }
+    EXPECT_NE(playing().find("sounds/{Songs}/Rr/song.mp3"), std::string::npos) << playing();
+}
+
+TEST_F(SongPage, TheAlphabetSongPlaysToItsEndWhichRestsThePage) {
+    open("{The Alphabet}/Activity 2");
+    togglePlay();
+    runTo(6000);
+    EXPECT_NE(playing().find("sounds/{The Alphabet}/Activity 2/song.mp3"), std::string::npos) << playing();
+    ASSERT_TRUE(driver->waitFor([&] { return boxFrame() == 2; }, 40000));
+    EXPECT_EQ(player()->progress(), 0);
+    driver->settle(2200);
+    EXPECT_DOUBLE_EQ(themeAlpha(), 0);
+    EXPECT_DOUBLE_EQ(boxAlpha(), 1);
 }
 
 }  // namespace

@@ -100,10 +100,11 @@ TEST_F(Navigation, BackAfterNextOpensTheFolderAboveNotTheSiblingBefore) {
 
 TEST_F(Navigation, AMenuButtonOfAFolderWithoutAMovieLeavesAWorkingScreen) {
     startAtHome();
-    // The song page (Lesson 2, Activity 2) is not built yet.
-    ASSERT_TRUE(driver->open(movie("{Unit 1}/Lesson 2")));
+    // The picture scene (Lesson 1, Activity 2) is not built yet.
+    ASSERT_TRUE(driver->open(movie("{Unit 1}/Lesson 1")));
     ASSERT_TRUE(waitForMenu());
-    driver->tap(displayOf(menuButtons().back()));
+    ASSERT_EQ(menuButtons().size(), 3u);
+    driver->tap(displayOf(menuButtons().at(1)));
     driver->settle(2000);
     // Some movie is on show with a way on, and its menu still answers.
     ASSERT_NE(driver->movie(), nullptr);

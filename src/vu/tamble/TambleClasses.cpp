@@ -18,6 +18,9 @@
 #include "vu/tamble/containers/activities/karaokesong/KaraokeGuide.hpp"
 #include "vu/tamble/containers/activities/karaokesong/KaraokeGuidesGroup.hpp"
 #include "vu/tamble/containers/activities/karaokesong/KaraokeSongController.hpp"
+#include "vu/tamble/containers/activities/song/AnimatingSongMC.hpp"
+#include "vu/tamble/containers/activities/song/MusicBox.hpp"
+#include "vu/tamble/containers/activities/song/Song.hpp"
 #include "vu/tamble/containers/exercises/color/ColorClasses.hpp"
 #include "vu/tamble/containers/menus/activitybook/ActivityBookMenu.hpp"
 #include "vu/tamble/containers/menus/activitybook/ActivityMenuButton.hpp"
@@ -235,6 +238,16 @@ void registerKaraoke(platform::ClassRegistry& r) {
     r.addRecordType("KaraokeImageProps", {{"startTime", integer}, {"endTime", integer}, {"imageIndex", integer}});
 }
 
+// Song pages: the song controller with its music box and theme animation, two animated clips.
+void registerSongPage(platform::ClassRegistry& r) {
+    using namespace containers::activities::song;
+    using library::Library;
+    const std::string animated = "vu.tamble.display.components.animatingmc.AnimatingMC";
+    r.define<Song>(Library::SONG).base("orvo.vellix.display.components.ControllerWithPH");
+    r.define<MusicBox>(Library::MUSICBOX).base(animated);
+    r.define<AnimatingSongMC>(Library::ANIMATING_SONG_MC).base(animated);
+}
+
 }  // namespace
 
 void registerTambleClasses(platform::ClassRegistry& registry) {
@@ -250,6 +263,7 @@ void registerTambleClasses(platform::ClassRegistry& registry) {
     registerButtonBar(registry);
     registerKaraoke(registry);
     registerComponentClasses(registry);
+    registerSongPage(registry);
     registerExerciseClasses(registry);
     registerGameClasses(registry);
     registerDictionaryClasses(registry);
