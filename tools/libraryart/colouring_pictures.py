@@ -430,10 +430,43 @@ def zero():
                 "M 0 -50 A 24 50 0 1 0 0 50 A 24 50 0 1 0 0 -50 Z"), "#3A7BD5")]
 
 
+def rabbit():
+    return [b(E(-22, -50, 14, 36), "#EDE6DF"), b(E(22, -50, 14, 36), "#EDE6DF"),
+            b(E(-22, -50, 6, 24), PINK), b(E(22, -50, 6, 24), PINK),
+            b(E(0, 56, 48, 34), "#EDE6DF"), b(E(-28, 84, 18, 7), "#EDE6DF"), b(E(28, 84, 18, 7), "#EDE6DF"),
+            b(C(0, 4, 40), "#EDE6DF"), *eye(-15, -4, 7), *eye(15, -4, 7), d(E(0, 14, 6, 4)),
+            l(P("M 0 18 V 25 M 0 25 Q -7 31 -13 27 M 0 25 Q 7 31 13 27"), 2),
+            l(P("M -18 16 L -44 10 M -18 20 L -44 24 M 18 16 L 44 10 M 18 20 L 44 24"), 2)]
+
+
+def tiger():
+    return [b(C(-46, -48, 17), "#FF9A1F"), b(C(46, -48, 17), "#FF9A1F"),
+            d(C(-46, -48, 7)), d(C(46, -48, 7)),
+            b(E(0, 2, 66, 60), "#FF9A1F"), b(E(0, 30, 34, 24), "#FFFFFF"),
+            *eye(-24, -10, 9), *eye(24, -10, 9), d(P("M -10 16 L 10 16 L 0 27 Z")),
+            l(P("M 0 27 V 34 M 0 34 Q -9 42 -17 36 M 0 34 Q 9 42 17 36"), 3),
+            d(P("M -8 -58 L 0 -34 L 8 -58 Z")), d(P("M -30 -52 L -20 -36 L -18 -56 Z")),
+            d(P("M 30 -52 L 20 -36 L 18 -56 Z")),
+            d(P("M -66 -4 L -44 4 L -64 12 Z")), d(P("M 66 -4 L 44 4 L 64 12 Z")),
+            d(P("M -60 24 L -42 26 L -54 36 Z")), d(P("M 60 24 L 42 26 L 54 36 Z")),
+            l(P("M -34 28 L -62 22 M -34 34 L -62 40 M 34 28 L 62 22 M 34 34 L 62 40"), 2)]
+
+
+def ugly():
+    """A friendly monster, one big eye and crooked teeth."""
+    return [b(P("M -42 -46 L -58 -86 L -20 -62 Z"), "#F5C518"), b(P("M 42 -46 L 58 -86 L 20 -62 Z"), "#F5C518"),
+            b(P("M -62 84 Q -78 10 -52 -42 Q -30 -74 0 -70 Q 32 -76 54 -42 Q 78 10 62 84 Z"), "#8BC34A"),
+            b(C(0, -22, 24), "#FFFFFF"), d(C(5, -18, 10)),
+            b(P("M -36 20 Q 0 64 36 20 Q 0 34 -36 20 Z"), "#E8453C"),
+            b(P("M -22 25 L -15 40 L -8 29 Z"), "#FFFFFF"), b(P("M 8 29 L 16 44 L 22 25 Z"), "#FFFFFF"),
+            l(C(-38, -4, 5)), l(C(42, 8, 4)), l(C(-30, 64, 6)),
+            l(P("M -34 84 V 66 M 34 84 V 66"), 4)]
+
+
 PICTURES = {f.__name__: f for f in (
     nut, mouse, nest, nose, orange, octapus, pen, parrot, omelette, quilt, pony, queen, quiz, robot, rocket,
     ring, star, sun, seal, tree, tent, tea, umbrella, up, violet, van, under, well, violin, watch, watermelon,
-    ox, box, six, yacht, yoyo, yogurt, zip, zoo, zero)}
+    ox, box, six, yacht, yoyo, yogurt, zip, zoo, zero, rabbit, tiger, ugly)}
 
 # Pictures drawn turned, so that their line reads naturally.
 TURNS = {"pen": 40}

@@ -13,6 +13,8 @@ import subprocess
 import tempfile
 
 WORDS = [("Storytime", "Andika Bold", 40)]
+# The review letters, big enough to colour: one outline per capital and small letter, n to z.
+WORDS += [(c, "Andika Bold", 160) for l in "nopqrstuvwxyz" for c in (l.upper(), l, l.upper() + l)]
 
 NUMBER = re.compile(r"-?\d+(?:\.\d+)?")
 
