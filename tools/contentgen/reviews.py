@@ -202,7 +202,8 @@ def listening(review, activity, rows, right, row_symbols, choice_symbols, hint, 
     n = len(rows)
     top = TOP + 78
     width = len(rows[0]) * size + (len(rows[0]) - 1) * gap
-    left = (1024 - width) // 2 + 20
+    # The rows end left of where the audio player opens, so it covers none of them.
+    left = min((1024 - width) // 2 + 20, 590 - width)
     art, placed = listening_rows(rows, row_symbols, choice_symbols, size, gap, line_gap, left, top, band)
     settings = [{"correctChoices": [c]} for c in right]
     params = {"isAudioPlayerDependent": True, "isMute": True, "settings": settings}
