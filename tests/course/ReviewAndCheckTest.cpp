@@ -5,6 +5,7 @@
 #include "course/ExerciseTest.hpp"
 #include "vu/tamble/consts/Colors.hpp"
 #include "vu/tamble/containers/AudioDependentContainer.hpp"
+#include "vu/tamble/containers/activities/tracing/LettersTraceController.hpp"
 #include "vu/tamble/containers/exercises/color/ColorExerciseWithID.hpp"
 #include "vu/tamble/containers/exercises/color/ColorExerciseWithSolution.hpp"
 #include "vu/tamble/containers/exercises/multiplechoice/MChoiceExercise.hpp"
@@ -20,6 +21,7 @@ namespace {
 
 using orvo::vellix::consts::ButtonBarButtons;
 using vu::tamble::consts::Colors;
+using vu::tamble::containers::activities::tracing::LettersTraceController;
 using vu::tamble::containers::exercises::TambleExercise;
 using vu::tamble::containers::exercises::color::ColorExercise;
 using vu::tamble::containers::exercises::color::ColorExerciseWithID;
@@ -403,6 +405,64 @@ TEST_P(ColourActivity, AWrongTapIsRefusedThenTheRightColoursFinishItAndTheTickCl
 }
 
 INSTANTIATE_TEST_SUITE_P(Pages, ColourActivity, ::testing::ValuesIn(COLOUR_PAGES),
+                         [](const auto& info) { return "Page" + std::to_string(info.index); });
+
+// --- letters written when tapped --------------------------------------------------------------------------
+
+struct TracePage {
+    const char* folder;
+    Strings letters;  // what each trace says when it starts, in display order; empty: silent traces
+    size_t count;
+    bool pageAudio;
+};
+const TracePage TRACE_PAGES[] = {
+    {"{Extra Check}/Lesson 1/Activity 2", {"n.mp3", "o.mp3", "p.mp3", "q.mp3", "r.mp3", "s.mp3"}, 6, false},
+    {"{Extra Check}/Lesson 2/Activity 1", {}, 6, true},
+};
+
+class TraceActivity : public Activity, public ::testing::WithParamInterface<TracePage> {
+protected:
+    static bool written(const LettersTraceController& t) {
+        for (const auto& clip : t.letters())
+            if (clip->currentFrame() != clip->totalFrames()) return false;
+        return !t.letters().empty() && !t.isAnimating;
+    }
+    static bool untouched(const LettersTraceController& t) {
+        for (const auto& clip : t.letters())
+            if (clip->currentFrame() != 1) return false;
+        return t.isActivated();
+    }
+};
+
+TEST_P(TraceActivity, EachTraceWritesItsLetterOnceSayingWhatItsPageGivesIt) {
+    const TracePage& page = GetParam();
+    auto traces = openActivity<LettersTraceController>(page.folder);
+    ASSERT_EQ(traces.size(), page.count);
+    if (page.pageAudio) startPageAudio();
+    for (size_t k = 0; k < traces.size(); ++k) {
+        SCOPED_TRACE("trace " + std::to_string(k + 1));
+        EXPECT_EQ(traces[k]->letters().size(), 2u) << "the capital, then the small letter";
+        EXPECT_TRUE(untouched(*traces[k]));
+        tapAndWait(*traces[k]);
+        EXPECT_TRUE(traces[k]->isAnimating);
+        if (k > 0) EXPECT_TRUE(written(*traces[k - 1])) << "the letter before finishes at once";
+        EXPECT_TRUE(driver->waitFor([&] { return written(*traces[k]); }, 10000)) << "it writes to the end";
+        const auto said = heard();
+        if (page.letters.empty()) {
+            EXPECT_TRUE(said.empty()) << "a trace without a sound is silent";
+            EXPECT_TRUE(playing("audio.mp3")) << "and leaves the page audio playing";
+        } else {
+            EXPECT_EQ(said, Strings{page.letters[k]});
+        }
+        tapAndWait(*traces[k]);
+        EXPECT_TRUE(heard().empty()) << "a written letter takes no taps";
+    }
+    driver->tapBarButton(ButtonBarButtons::REFRESH);
+    driver->settle();
+    for (const auto& t : traces) EXPECT_TRUE(untouched(*t)) << "refresh puts every letter back";
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, TraceActivity, ::testing::ValuesIn(TRACE_PAGES),
                          [](const auto& info) { return "Page" + std::to_string(info.index); });
 
 }  // namespace

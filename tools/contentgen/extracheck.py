@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the three extra check activities and their sound table:
 
-    extracheck.py   # writes content/{Extra Check}/Lesson n/Activity k/root.json and assets/files/extracheck.txt
+    extracheck.py [--check]   # writes content/{Extra Check}/Lesson n/Activity k/root.json and assets/files/extracheck.txt
 
 Lesson 1, Activity 1: thirteen letters each beside a picture; a tick goes in the box where the letter is heard
 in the picture's word, a cross where it is not. Lesson 1, Activity 2: the letters n to s, each written when
@@ -101,7 +101,7 @@ SLOTS = [("n", [6, 11], ["nNet", "nNest"]), ("o", [2, 12], ["oOctopus", "oOmelet
          ("r", [3, 10], ["rRing", "rRobot"]), ("s", [4, 9], ["sSun", "sSeal"])]
 
 
-def l1_a2(traces=None):
+def l1_a2():
     size = 62
     page = [background(GREEN_BAND),
             instruction("Put each picture under the letter it starts with.", 28)]
@@ -121,8 +121,7 @@ def l1_a2(traces=None):
         for s in range(2):
             slots.append(placeholder("PHTapSlot", "PHTapSlot", x0 + 4 + s * 72, 452, "TAP_SLOT", controller=True,
                                      children=landing_box(size, letter_colour(letter))))
-        if traces:
-            extra.append(traces(c, letter, x0 + 71, 382))
+        extra.append(trace("PHTrace" + "ABCDEF"[c], letter, x0 + 71, 404, 0.62, 8, letter + ".mp3"))
         sounds(1, 2, letter)
     params = {"answersSettings": [{"id": k + 1, "sound": w + ".mp3"} for k, w in enumerate(ANSWERS)],
               "slotsSettings": [{"ids": ids, "sounds": [f + ".mp3" for f in files]}
@@ -141,7 +140,7 @@ ROWS = [("t", ["rabbit", "van", "tree"], 3, "tTree"), ("y", ["ox", "yogurt", "nu
         ("u", ["vase", "umbrella", "snake"], 2, "uUmbrella"), ("v", ["robot", "up", "violin"], 3, "vViolin")]
 
 
-def l2_a1(traces=None):
+def l2_a1():
     size, gap = 90, 8
     page = [background(TEAL_BAND)] + listen_hint("Press play and listen. Tap a letter to see it written.",
                                                  TEAL_BAND, 26)
@@ -158,8 +157,8 @@ def l2_a1(traces=None):
                                              x0 + 210, y, [("PHMChoice" + suffix, i * (size + gap), 0)
                                                            for i in range(3)]))
         page.append(shape([rrect(x0 + 96, y - 6, 100, size + 12, 20, WHITE, ln=line(3, lighter(TEAL_BAND, 0.5)))]))
-        if traces:
-            extra.append(traces(r, letter, x0 + 146, y + size / 2))
+        # The traces write silently, so the page audio goes on while a letter is written.
+        extra.append(trace("PHTrace" + "DEGKMS"[r], letter, x0 + 146, y + 63, 0.6, 7))
         sounds(2, 1, ROWS[r][3])
     settings = [{"correctChoices": [right], "correctSounds": [s + ".mp3"]} for _, _, right, s in ROWS]
     # The pictures stand on the page from the start; their choices come when the audio starts.
@@ -187,12 +186,8 @@ def main():
     l1_a1()
     l1_a2()
     l2_a1()
-    path_ = os.path.join(ROOT, "assets", "files", "extracheck.txt")
-    text_ = sound_table()
-    old = open(path_, encoding="utf-8").read() if os.path.exists(path_) else None
-    if old != text_:
-        with open(path_, "w", encoding="utf-8") as f:
-            f.write(text_)
+    write_file(os.path.join(ROOT, "assets", "files", "extracheck.txt"), sound_table())
+    finish("extracheck.py")
 
 
 if __name__ == "__main__":

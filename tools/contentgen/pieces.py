@@ -12,6 +12,7 @@ from page import *  # noqa: F401,F403
 _ART = os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "libraryart")
 sys.path.insert(0, _ART)
 
+import writing  # noqa: E402
 from colouring_pictures import INK, PICTURES, TURNS  # noqa: E402
 
 with open(os.path.join(_ART, "lettering.json"), encoding="utf-8") as _f:
@@ -20,6 +21,35 @@ with open(os.path.join(_ART, "lettering.json"), encoding="utf-8") as _f:
 # The course's colour table, as the exercises judge it.
 COLORS = {"GREEN": "#40A50A", "YELLOW": "#FEE300", "RED": "#FE1200", "BLUE": "#0091FB", "ORANGE": "#FE9F00",
           "PINK": "#FF83EE"}
+
+
+# With --check the generators write nothing and fail when a committed file differs from what they make.
+CHECK = "--check" in sys.argv
+STALE = []
+
+
+def write_file(path, text):
+    old = open(path, encoding="utf-8").read() if os.path.exists(path) else None
+    if old == text:
+        return
+    if CHECK:
+        STALE.append(os.path.relpath(path, ROOT))
+        return
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w", encoding="utf-8") as f:
+        f.write(text)
+
+
+def write(folder, data):
+    write_file(os.path.join(CONTENT, folder, "root.json"), json.dumps(data, indent=1, ensure_ascii=False) + "\n")
+
+
+def finish(generator):
+    for path in STALE:
+        print("%s: %s is not what the generator writes; run tools/contentgen/%s" % (generator, path, generator),
+              file=sys.stderr)
+    if STALE:
+        raise SystemExit(1)
 
 
 def const(name):
@@ -212,3 +242,22 @@ def listen_hint(words, band, size=28):
     return [shape([circle(96, TOP + 34, 28, band, ln=line(4, WHITE))]),
             shape(headphones(WHITE), x=96, y=TOP + 34, sx=0.85),
             text(words, 140, TOP + 14, 824, 0, size, NAVY)]
+
+
+def trace(symbol, letter, cx, baseline, scale, thickness, sound=None):
+    """A letter written when tapped: the capital, then the small letter, each a writing clip that starts as
+    a pale guide with a dot where each stroke begins; a clear card over both takes the tap. A writing clip
+    draws its letter centred on its origin."""
+    colour = letter_colour(letter)
+    cap, small = letter.upper(), letter
+    gap = 16 * scale
+    wc, ws = writing.letter_width(cap) * scale, writing.letter_width(small) * scale
+    x = cx - (wc + gap + ws) / 2
+    kids = [{"kind": "clip", "name": "capital", "x": round(x + wc / 2, 2), "y": baseline,
+             "timeline": writing.writing_timeline(cap, colour, scale, thickness=thickness, speed=6.0)},
+            {"kind": "clip", "name": "small", "x": round(x + wc + gap + ws / 2, 2), "y": baseline,
+             "timeline": writing.writing_timeline(small, colour, scale, thickness=thickness, speed=6.0)}]
+    w, top = wc + gap + ws + 24, baseline - 100 * scale - 12
+    kids.append(shape([rect(x - 12, top, w, 140 * scale + 24, WHITE, 0)]))
+    return placeholder(symbol, symbol, 0, 0, "LETTERS_TRACE_CONTROLLER", controller=True,
+                       params={"sound": sound} if sound else None, children=kids)

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the twelve review activities ({Review}/Review n/Activity k) and their sound table:
 
-    reviews.py      # writes content/{Review}/Review n/Activity k/root.json and assets/files/reviews.txt
+    reviews.py [--check]   # writes content/{Review}/Review n/Activity k/root.json and assets/files/reviews.txt
 
 Each page is a white panel under the title bar in its review's colour, one line saying what to do, the
 exercise and its tick. Where a rule of the exercise lives in the order of the pieces (which letter needs which
@@ -424,12 +424,8 @@ def sound_table():
 def main():
     for make in (r1_a1, r1_a2, r1_a3, r1_a4, r2_a1, r2_a2, r2_a3, r2_a4, r3_a1, r3_a2, r3_a3, r3_a4):
         make()
-    path_ = os.path.join(ROOT, "assets", "files", "reviews.txt")
-    text_ = sound_table()
-    old = open(path_, encoding="utf-8").read() if os.path.exists(path_) else None
-    if old != text_:
-        with open(path_, "w", encoding="utf-8") as f:
-            f.write(text_)
+    write_file(os.path.join(ROOT, "assets", "files", "reviews.txt"), sound_table())
+    finish("reviews.py")
 
 
 if __name__ == "__main__":
