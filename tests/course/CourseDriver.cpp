@@ -37,6 +37,7 @@ CourseDriver::CourseDriver(const Options& options) : _options(options) {
     platform::HeadlessHost::Options hostOptions;
     hostOptions.deviceInfo = _options.device;
     hostOptions.randomSeed = _options.randomSeed;
+    hostOptions.realClock = _options.realClock;
     _host = std::make_unique<platform::HeadlessHost>(hostOptions);
     // Kept for the test to read rather than printed: a course's start alone writes hundreds of lines.
     platform::Log::setSink([this](platform::LogLevel level, std::string_view text) {

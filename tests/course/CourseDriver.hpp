@@ -24,6 +24,7 @@ public:
         std::string documentClass;  // empty: the course's application
         platform::DeviceInfo device;
         uint64_t randomSeed = 1;
+        bool realClock = false;  // real time instead of the virtual clock (benchmarks only)
     };
 
     CourseDriver();

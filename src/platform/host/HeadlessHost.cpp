@@ -1,5 +1,9 @@
 #include "platform/host/HeadlessHost.hpp"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
 #include "platform/core/Error.hpp"
 #include "platform/core/Runtime.hpp"
 #include "platform/display/Stage.hpp"
@@ -13,7 +17,12 @@ namespace platform {
 HeadlessHost::HeadlessHost() : HeadlessHost(Options{}) {}
 
 HeadlessHost::HeadlessHost(const Options& options) {
-    _runtime = std::make_unique<Runtime>(std::make_unique<VirtualClock>(), options.randomSeed);
+    std::unique_ptr<Clock> clock;
+    if (options.realClock)
+        clock = std::make_unique<RealClock>();
+    else
+        clock = std::make_unique<VirtualClock>();
+    _runtime = std::make_unique<Runtime>(std::move(clock), options.randomSeed);
     Application::reset();
     Application::setDeviceInfo(options.deviceInfo);
     _runtime->scheduler().setUncaughtErrorHandler([this](const std::string& message) {
@@ -55,12 +64,40 @@ double HeadlessHost::nowMs() const {
 }
 
 void HeadlessHost::advanceMs(double ms) {
+    if (!_runtime->clock().isVirtual()) {
+        if (!std::isfinite(ms) || ms < 0) throw ArgumentError("advanceMs needs a finite time >= 0");
+        runRealTime(nowMs() + ms, -1);
+        return;
+    }
     scheduler().advanceBy(ms);
 }
 
 void HeadlessHost::advanceTicks(int ticks) {
     if (ticks < 0) throw ArgumentError("advanceTicks: the number of ticks must be >= 0");
+    if (!_runtime->clock().isVirtual()) {
+        runRealTime(std::numeric_limits<double>::infinity(), ticks);
+        return;
+    }
     scheduler().advanceTicks(ticks);
+}
+
+void HeadlessHost::runRealTime(double untilMs, int ticks) {
+    Scheduler& loop = scheduler();
+    Clock& clock = _runtime->clock();
+    const uint64_t lastTick = loop.ticksRun() + static_cast<uint64_t>(std::max(ticks, 0));
+    for (;;) {
+        loop.drainTurns();
+        if (ticks >= 0 && loop.ticksRun() >= lastTick) break;
+        const double now = clock.nowMs();
+        if (ticks < 0 && now >= untilMs) break;
+        const double next = loop.nextTickTime();
+        if (now >= next) {
+            loop.runTick();
+            continue;
+        }
+        // Short sleeps, so a worker's result is taken up soon after it is posted.
+        clock.waitUntil(std::min({next, untilMs, now + 1.0}));
+    }
 }
 
 void HeadlessHost::press(Point p) {

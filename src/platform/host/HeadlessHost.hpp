@@ -25,13 +25,17 @@ class Stage;
 // The host for tests and tools: a runtime on a virtual clock, the stage, the media services (the mixer
 // follows the virtual clock, so positions and end notices are exact, and logs every sound started and
 // stopped), a renderer that draws only when asked for a capture, scripted pointer and touch input (touches
-// also reach the gesture recognisers), and a log of uncaught errors. Nothing here waits for real time.
+// also reach the gesture recognisers), and a log of uncaught errors. Nothing here waits for real time
+// unless the real clock is asked for.
 // One host at a time (it owns the one runtime).
 class HeadlessHost {
 public:
     struct Options {
         uint64_t randomSeed = 1;
         DeviceInfo deviceInfo;  // what Application::deviceInfo() reports
+        // The real clock instead: advancing then takes that much real time, running turns and frame
+        // ticks as they come due and sleeping between them, as the window's loop does (benchmarks).
+        bool realClock = false;
     };
 
     HeadlessHost();
@@ -50,7 +54,8 @@ public:
     Mixer& mixer();
     double nowMs() const;
 
-    // Virtual time: turns and frame ticks in order, as the real loop would run them.
+    // Virtual time: turns and frame ticks in order, as the real loop would run them (on the real clock,
+    // in real time).
     void advanceMs(double ms);
     void advanceTicks(int ticks);
 
@@ -77,6 +82,9 @@ public:
     void clearUncaughtErrors() { _errors.clear(); }
 
 private:
+    // The real clock's loop: until `untilMs` passes, or `ticks` more ticks have run when that is >= 0.
+    void runRealTime(double untilMs, int ticks);
+
     std::unique_ptr<Runtime> _runtime;
     std::unique_ptr<MediaServices> _media;
     std::unique_ptr<Renderer> _renderer;

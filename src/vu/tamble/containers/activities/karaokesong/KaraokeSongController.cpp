@@ -5,6 +5,7 @@
 #include "orvo/display/core/CoreMC.hpp"
 #include "orvo/events/MediaPlayerEvent.hpp"
 #include "orvo/vellix/utils/AudioManager.hpp"
+#include "platform/core/Runtime.hpp"
 
 namespace vu::tamble::containers::activities::karaokesong {
 
@@ -64,6 +65,7 @@ void KaraokeSongController::showRestingVerse() {
 
 void KaraokeSongController::update() {
     if (!audioPlayer || !ticker) return;
+    _lastSampleMs = platform::Runtime::current().msSinceStart();
     const int time = audioPlayer->progress();
     bool found = false;
     int nearestDistance = INT_MAX;

@@ -23,6 +23,9 @@ public:
     void destroy() override;
 
     const std::vector<std::shared_ptr<KaraokeGuidesGroup>>& groups() const { return _groups; }
+    // When the last sample ran, in ms of the runtime's clock (0 before the first): how far apart the
+    // samples really come is what a slow page spoils.
+    double lastSampleMs() const { return _lastSampleMs; }
 
 protected:
     void initWithComponents() override;
@@ -37,6 +40,7 @@ private:
     std::shared_ptr<orvo::vellix::interfaces::IAudioPlayer> audioPlayer;
     std::shared_ptr<orvo::utils::Ticker> ticker;
     int _interval = DEFAULT_INTERVAL_MS;
+    double _lastSampleMs = 0;
 };
 
 }  // namespace vu::tamble::containers::activities::karaokesong
