@@ -100,11 +100,10 @@ TEST_F(Navigation, BackAfterNextOpensTheFolderAboveNotTheSiblingBefore) {
 
 TEST_F(Navigation, AMenuButtonOfAFolderWithoutAMovieLeavesAWorkingScreen) {
     startAtHome();
-    // The picture scene (Lesson 1, Activity 2) is not built yet.
-    ASSERT_TRUE(driver->open(movie("{Unit 1}/Lesson 1")));
+    // The Extra Check's activities are not built yet.
+    ASSERT_TRUE(driver->open(movie("{Extra Check}/Lesson 1")));
     ASSERT_TRUE(waitForMenu());
-    ASSERT_EQ(menuButtons().size(), 3u);
-    driver->tap(displayOf(menuButtons().at(1)));
+    driver->tap(displayOf(menuButtons().front()));
     driver->settle(2000);
     // Some movie is on show with a way on, and its menu still answers.
     ASSERT_NE(driver->movie(), nullptr);
