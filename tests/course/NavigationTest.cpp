@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "course/CourseTest.hpp"
+#include "course/FixtureInstallation.hpp"
 
 namespace course_test {
 namespace {
@@ -98,19 +99,25 @@ TEST_F(Navigation, BackAfterNextOpensTheFolderAboveNotTheSiblingBefore) {
     EXPECT_TRUE(driver->waitForMovie(movie("{Review}")));
 }
 
-TEST_F(Navigation, AMenuButtonOfAFolderWithoutAMovieLeavesAWorkingScreen) {
+// "{No Movies}": a lesson menu whose button opens a folder without a movie.
+class NavigationWithoutMovies : public CourseTest {
+protected:
+    CourseDriver::Options options() const override {
+        CourseDriver::Options o;
+        o.installation = fixtureInstallation();
+        return o;
+    }
+};
+
+TEST_F(NavigationWithoutMovies, AMenuButtonOfAFolderWithoutAMovieLeavesAWorkingScreen) {
     startAtHome();
-    // The Extra Check's activities are not built yet.
-    ASSERT_TRUE(driver->open(movie("{Extra Check}/Lesson 1")));
+    ASSERT_TRUE(driver->open(movie("{No Movies}")));
     ASSERT_TRUE(waitForMenu());
     driver->tap(displayOf(menuButtons().front()));
     driver->settle(2000);
-    // Some movie is on show with a way on, and its menu still answers.
-    ASSERT_NE(driver->movie(), nullptr);
-    ASSERT_TRUE(waitForMenu());
-    auto target = menuButtons().front()->pathToNavigate();
-    driver->tap(displayOf(menuButtons().front()));
-    EXPECT_TRUE(driver->waitForMovie(target));
+    // The child is back home, and its menu answers again.
+    EXPECT_EQ(driver->moviePath(), home());
+    EXPECT_TRUE(waitForMenu());
 }
 
 }  // namespace
