@@ -146,7 +146,7 @@ def r1_a2():
 
 
 def tap_groups(params, answers, answer_kind, answer_symbols, slot_art, hint, band,
-               extra=(), left=70):
+               extra=(), left=90):
     """Two groups of four answers and four slots, each group edged in its own colour; an answer fits only a
     slot of its own group. `answers` are (tile symbol name, symbol), `slots` (id, sound)."""
     symbols = {"PHSolutionButton": SOLUTION_SYMBOL}
@@ -161,7 +161,7 @@ def tap_groups(params, answers, answer_kind, answer_symbols, slot_art, hint, ban
             tile_name, tile = answers[n]
             symbols[tile_name] = tile
             placed_answers.append(tapmatch.answer_placeholder(
-                answer_symbols[n], tile_name, answer_kind, x=left + 150 + k * 150, y=y0 + 6))
+                answer_symbols[n], tile_name, answer_kind, x=left + 140 + k * 150, y=y0 + 6))
         for k in range(4):
             n = g * 4 + k
             x = left + 10 + k * 195
@@ -169,7 +169,7 @@ def tap_groups(params, answers, answer_kind, answer_symbols, slot_art, hint, ban
             placed_slots.append(placeholder("PHTapSlot", "PHTapSlot", x + 100, y0 + 112, "TAP_SLOT",
                                             controller=True, children=landing_box(size, edge)))
     page = [background(band), instruction(hint, 24)]
-    page.append(tapmatch.exercise(params, art, placed_answers, placed_slots, (900, 236)))
+    page.append(tapmatch.exercise(params, art, placed_answers, placed_slots, (946, 136)))
     page += list(extra)
     return page, symbols
 
