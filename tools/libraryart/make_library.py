@@ -20,6 +20,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import preview  # noqa: E402
 from games import game_symbols  # noqa: E402
+from lettergames import letter_game_symbols  # noqa: E402
 from maze import maze_symbols  # noqa: E402
 from menus import menu_symbols  # noqa: E402
 from pages import page_symbols  # noqa: E402
@@ -30,7 +31,7 @@ def library():
     """The library movie, every symbol with its class."""
     symbols = {}
     for part in (bar_symbols(), player_symbols(), title_symbols(), menu_symbols(), page_symbols(),
-                 game_symbols(), maze_symbols()):
+                 game_symbols(), maze_symbols(), letter_game_symbols()):
         for name, sym in part.items():
             if name in symbols:
                 raise SystemExit("symbol defined twice: " + name)

@@ -4,6 +4,7 @@
 #include "vu/tamble/containers/games/GameArtworkChecks.hpp"
 #include "vu/tamble/containers/games/GamesAnimation.hpp"
 #include "vu/tamble/containers/games/InfoButton.hpp"
+#include "vu/tamble/containers/games/LetterGameClasses.hpp"
 #include "vu/tamble/containers/games/WellDone.hpp"
 #include "vu/tamble/containers/games/mazegame/MazeClasses.hpp"
 #include "vu/tamble/containers/games/misc/Letter.hpp"
@@ -34,6 +35,10 @@ void registerGameClasses(platform::ClassRegistry& registry) {
     registerGameBase(registry);
     // One line per game: its classes, enumerations, records and artwork checks.
     containers::games::mazegame::registerMazeClasses(registry);
+    containers::games::registerFrogLakeClasses(registry);
+    containers::games::registerRobotsClasses(registry);
+    containers::games::registerBalloonsClasses(registry);
+    containers::games::registerLetterBubblesClasses(registry);
 }
 
 }  // namespace vu::tamble

@@ -90,7 +90,7 @@ TEST_F(LibraryTest, NamesWithoutALibraryComponentAreRefusedWithoutMakingAnything
     const Case cases[] = {
         {"vu.tamble.containers.games.Missing",
          "No component class named \"vu.tamble.containers.games.Missing\""},
-        {Library::FROG, std::string("Component class \"") + Library::FROG + "\" is not built yet"},
+        {Library::PUZZLE_MATCH, std::string("Component class \"") + Library::PUZZLE_MATCH + "\" is not built yet"},
         {"test.NoComponent", "Class \"test.NoComponent\" is not a library component"},
         {"orvo.display.core.CoreMC", "No component class named \"orvo.display.core.CoreMC\""},
     };
