@@ -282,6 +282,23 @@ TEST_P(TapActivity, OneWrongSlotThenTheRightOnesFinishItAndTheTickClearsAndSolve
     }
 }
 
+// The letters and pictures page holds two exercises side by side: a selection belongs to its own.
+TEST_F(Activity, ATickSelectedOnOneSideIsNothingToTheOtherSidesBoxes) {
+    auto exercises = openActivity<TapTap>("{Extra Check}/Lesson 1/Activity 1");
+    ASSERT_EQ(exercises.size(), 2u);
+    const auto& left = *exercises[0];
+    const auto& right = *exercises[1];
+    tapAndWait(*left.getAnswers().front());
+    ASSERT_TRUE(left.getAnswers().front()->isSelected());
+    tapAndWait(*right.slots().at(1));  // v and vase: a tick belongs there, but not the left side's
+    listen();
+    EXPECT_TRUE(heard().empty());
+    EXPECT_FALSE(right.slots().at(1)->isSolved());
+    EXPECT_TRUE(left.getAnswers().front()->isSelected()) << "the left side's tick is still in hand";
+    tapAndWait(*left.slots().front());
+    EXPECT_TRUE(left.slots().front()->isSolved());
+}
+
 INSTANTIATE_TEST_SUITE_P(Pages, TapActivity, ::testing::ValuesIn(TAP_PAGES),
                          [](const auto& info) { return "Page" + std::to_string(info.index); });
 
