@@ -1,7 +1,8 @@
 // The generated karaoke recordings keep time with the content that lights and moves with them: every
 // read piece of a reading is heard from within one sampling interval (64 ms) of its start, every sung
 // part of a song from within one interval of the song controller (32 ms). Onsets are measured in the
-// installed files themselves, against the times the installed movies carry.
+// installed files themselves, against the times the installed movies carry. The songs are sung: each
+// part is heard on the note of the melody its script gives it.
 #include "assets/AudioCheck.hpp"
 
 #include "assetgen/Catalog.hpp"
@@ -106,7 +107,66 @@ Pcm voiceOf(const Pcm& song, int unit) {
     return voice;
 }
 
+// The voice's pitch (Hz) in `ms` to `ms` + 46 ms, by the normalised difference of the signal with itself
+// (the first dip under 0.15 between 90 and 600 Hz, else the deepest); 0 where nothing periodic sounds.
+double pitchAt(const Pcm& pcm, double ms) {
+    const std::size_t n = 2048, from = Pcm::frames(ms / 1000.0);
+    if (from + 2 * n > pcm.samples.size()) return 0;
+    const auto& x = pcm.samples;
+    const int minLag = static_cast<int>(Pcm::kRate / 600.0), maxLag = static_cast<int>(Pcm::kRate / 90.0);
+    std::vector<double> d(static_cast<std::size_t>(maxLag) + 2, 0.0);
+    double running = 0;
+    int best = 0;
+    for (int lag = 1; lag <= maxLag + 1; ++lag) {
+        double sum = 0;
+        for (std::size_t i = 0; i < n; ++i) {
+            const double diff = x[from + i] - x[from + i + static_cast<std::size_t>(lag)];
+            sum += diff * diff;
+        }
+        running += sum;
+        d[static_cast<std::size_t>(lag)] = running > 0 ? sum * lag / running : 1;
+    }
+    for (int lag = minLag; lag <= maxLag; ++lag) {
+        const double v = d[static_cast<std::size_t>(lag)];
+        if (v < 0.15 && v <= d[static_cast<std::size_t>(lag) + 1]) {
+            best = lag;
+            break;
+        }
+        if (best == 0 || v < d[static_cast<std::size_t>(best)]) best = lag;
+    }
+    return d[static_cast<std::size_t>(best)] < 0.4 ? Pcm::kRate / best : 0;
+}
+
 class KaraokeTiming : public testing::TestWithParam<int> {};
+
+TEST_P(KaraokeTiming, EverySungPartIsSungOnItsNote) {
+    const int unit = GetParam();
+    static const auto catalog = assetgen::Catalog::load(fs::path(COURSE_SOURCE_DIR) / "assets");
+    const auto& script = catalog.scripts.at("songUnit" + std::to_string(unit));
+    const Pcm voice = voiceOf(assetgen::MediaProbe::decodeAudio(sound(unit, "Lesson 1/Activity 3", "song.mp3")), unit);
+    int onNote = 0, measured = 0;
+    std::string off;
+    for (const auto& item : script.items) {
+        ASSERT_GT(item.noteMidi, 0) << "the part at " << item.startMs << " ms is spoken, not sung";
+        const double note = 440.0 * std::pow(2.0, (item.noteMidi - 69) / 12.0);
+        // The middle of the part's vowels: a little after its start, before it is over.
+        const int end = item.endMs.value_or(item.startMs + 400);
+        std::vector<double> cents;
+        for (double at = item.startMs + 60.0; at + 46 <= end - 40.0; at += 23)
+            if (const double f = pitchAt(voice, at); f > 0) cents.push_back(1200 * std::log2(f / note));
+        if (cents.empty()) continue;
+        ++measured;
+        std::nth_element(cents.begin(), cents.begin() + static_cast<std::ptrdiff_t>(cents.size() / 2), cents.end());
+        const double median = cents[cents.size() / 2];
+        if (std::abs(median) <= 100)
+            ++onNote;
+        else
+            off += " " + std::to_string(item.startMs) + " ms (" + std::to_string(static_cast<int>(median)) + " cents)";
+    }
+    // A word without a held vowel ("six", "sss") gives no pitch to measure; nearly all do.
+    EXPECT_GE(measured, 26);
+    EXPECT_GE(onNote, measured - 1) << "off their notes:" << off;
+}
 
 TEST_P(KaraokeTiming, EveryReadPieceIsHeardWithinOneSampleOfItsStart) {
     const int unit = GetParam();

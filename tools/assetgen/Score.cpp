@@ -389,6 +389,10 @@ void ScoreParser::finish() {
 
 }  // namespace
 
+int Score::noteMidi(const std::string& text, const SourceRef& where) {
+    return parsePitch(text, where);
+}
+
 const std::vector<std::string>& Score::instruments() {
     static const std::vector<std::string> names = {"bell", "pluck", "organ", "chip",
                                                    "bass", "flute", "mallet"};

@@ -41,6 +41,8 @@ class Score {
 public:
     static Score parse(std::string_view text, const std::string& id, const std::string& shownName);
     static const std::vector<std::string>& instruments();
+    // The MIDI number of a note written as in a score ("c5", "f#4", "bb3"); a fault names `where`.
+    static int noteMidi(const std::string& text, const SourceRef& where);
 
     double secondsPerBeat() const { return 60.0 / tempo; }
     double lengthBeats() const { return static_cast<double>(bars) * meter; }

@@ -41,11 +41,13 @@ RenderedScript ScriptRenderer::render(const TimedScript& script, const SpeechRen
             limit = std::min(limit, script.lengthMs);
         }
         const int window = limit - item.startMs;
-        Pcm audio = speech.item(item.segments, script.pace);
+        const double noteHz = item.noteMidi > 0 ? 440.0 * std::pow(2.0, (item.noteMidi - 69) / 12.0) : 0.0;
+        const double fastest = item.noteMidi > 0 ? kFastestSung : kFastest;
+        Pcm audio = speech.item(item.segments, script.pace, noteHz);
         const int natural = lengthMs(audio);
         if (natural > window) {
             const double needed = static_cast<double>(window) / natural * script.pace;
-            if (window <= 0 || needed < kFastest) {
+            if (window <= 0 || needed < fastest) {
                 throw TableError(item.where,
                                  "the item needs " + std::to_string(natural) + " ms but only " +
                                      std::to_string(std::max(window, 0)) +
@@ -54,13 +56,13 @@ RenderedScript ScriptRenderer::render(const TimedScript& script, const SpeechRen
             // Speaking faster shortens roughly in proportion; tighten until it fits.
             double pace = needed * 0.98;
             for (int attempt = 0; attempt < 4; ++attempt) {
-                audio = speech.item(item.segments, pace);
+                audio = speech.item(item.segments, pace, noteHz);
                 if (lengthMs(audio) <= window) {
                     break;
                 }
                 pace *= 0.95;
             }
-            if (lengthMs(audio) > window || pace < kFastest * 0.9) {
+            if (lengthMs(audio) > window || pace < fastest * 0.9) {
                 throw TableError(item.where,
                                  "the item cannot be said within " + std::to_string(window) + " ms");
             }

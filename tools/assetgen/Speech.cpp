@@ -19,6 +19,9 @@ namespace assetgen {
 
 namespace {
 
+// How far a sung note's pitch may move about the note, as a share of it.
+constexpr double kSungSpread = 0.015;
+
 Pcm resample(const short* samples, int count, int rate) {
     SwrContext* raw = nullptr;
     AVChannelLayout mono = AV_CHANNEL_LAYOUT_MONO;
@@ -84,22 +87,30 @@ Speech::Speech() {
     }
 }
 
-Pcm Speech::text(const std::string& text, double stretch, double f0Shift) {
-    return synth(text, false, stretch, f0Shift);
+Pcm Speech::text(const std::string& text, double stretch, double f0Shift, double noteHz) {
+    return synth(text, false, stretch, f0Shift, noteHz);
 }
 
-Pcm Speech::phones(const std::string& phones, double stretch, double f0Shift) {
-    return synth("pau " + phones + " pau", true, stretch, f0Shift);
+Pcm Speech::phones(const std::string& phones, double stretch, double f0Shift, double noteHz) {
+    return synth("pau " + phones + " pau", true, stretch, f0Shift, noteHz);
 }
 
-Pcm Speech::synth(const std::string& input, bool phones, double stretch, double f0Shift) {
+Pcm Speech::synth(const std::string& input, bool phones, double stretch, double f0Shift, double noteHz) {
     std::lock_guard lock(_mutex);
     std::srand(1);
     std::unique_ptr<cst_utterance, void (*)(cst_utterance*)> utt(new_utterance(), delete_utterance);
     utt_set_input_text(utt.get(), input.c_str());
     utt_init(utt.get(), _voice);
     feat_set_float(utt->features, "duration_stretch", static_cast<float>(stretch));
-    feat_set_float(utt->features, "f0_shift", static_cast<float>(f0Shift));
+    if (noteHz > 0) {
+        // The voice's pitch contour is scaled to this mean and spread: a narrow spread keeps it on the note,
+        // with just enough movement left that it still sounds like a voice.
+        feat_set_float(utt->features, "int_f0_target_mean", static_cast<float>(noteHz));
+        feat_set_float(utt->features, "int_f0_target_stddev", static_cast<float>(noteHz * kSungSpread));
+        feat_set_float(utt->features, "f0_shift", 1.0f);
+    } else {
+        feat_set_float(utt->features, "f0_shift", static_cast<float>(f0Shift));
+    }
     cst_utterance* done = phones ? utt_synth_phones(utt.get()) : utt_synth(utt.get());
     const cst_wave* wave = done == nullptr ? nullptr : utt_wave(done);
     if (wave == nullptr || wave->num_samples <= 0) {

@@ -16,13 +16,14 @@ class Speech {
 public:
     static Speech& instance();
 
-    // stretch > 1 speaks slower; f0Shift > 1 raises the pitch.
-    Pcm text(const std::string& text, double stretch, double f0Shift);
-    Pcm phones(const std::string& phones, double stretch, double f0Shift);
+    // stretch > 1 speaks slower; f0Shift > 1 raises the pitch. A note above 0 Hz sings the words on it:
+    // the voice's pitch held near that note instead of its speaking melody.
+    Pcm text(const std::string& text, double stretch, double f0Shift, double noteHz = 0);
+    Pcm phones(const std::string& phones, double stretch, double f0Shift, double noteHz = 0);
 
 private:
     Speech();
-    Pcm synth(const std::string& input, bool phones, double stretch, double f0Shift);
+    Pcm synth(const std::string& input, bool phones, double stretch, double f0Shift, double noteHz);
 
     std::mutex _mutex;
     cst_voice_struct* _voice = nullptr;  // owned by flite for the life of the process

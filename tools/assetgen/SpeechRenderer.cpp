@@ -18,7 +18,7 @@ void trimPiece(Pcm& pcm) {
 }
 }  // namespace
 
-Pcm SpeechRenderer::raw(const std::vector<SpokenSegment>& segments, double pace, int depth) const {
+Pcm SpeechRenderer::raw(const std::vector<SpokenSegment>& segments, double pace, double noteHz, int depth) const {
     if (depth > 16) {
         throw std::runtime_error("speech: references nest too deeply");
     }
@@ -29,14 +29,14 @@ Pcm SpeechRenderer::raw(const std::vector<SpokenSegment>& segments, double pace,
         Pcm piece;
         switch (s.kind) {
             case SpokenSegment::Kind::Text:
-                piece = Speech::instance().text(s.value, v.stretch * pace, v.f0Shift);
+                piece = Speech::instance().text(s.value, v.stretch * pace, v.f0Shift, noteHz);
                 break;
             case SpokenSegment::Kind::Phones:
-                piece = Speech::instance().phones(s.value, v.phoneStretch * pace, v.f0Shift);
+                piece = Speech::instance().phones(s.value, v.phoneStretch * pace, v.f0Shift, noteHz);
                 break;
             case SpokenSegment::Kind::Ref: {
                 const Utterance& u = _catalog.utterances.at(s.value);
-                piece = raw(u.segments, pace * u.pace, depth + 1);
+                piece = raw(u.segments, pace * u.pace, noteHz, depth + 1);
                 break;
             }
         }
@@ -55,8 +55,8 @@ Pcm SpeechRenderer::raw(const std::vector<SpokenSegment>& segments, double pace,
     return out;
 }
 
-Pcm SpeechRenderer::item(const std::vector<SpokenSegment>& segments, double pace) const {
-    Pcm out = raw(segments, pace, 0);
+Pcm SpeechRenderer::item(const std::vector<SpokenSegment>& segments, double pace, double noteHz) const {
+    Pcm out = raw(segments, pace, noteHz, 0);
     out.normalise(_catalog.voice.loudnessDb, _catalog.voice.peakDb);
     return out;
 }

@@ -12,14 +12,15 @@ public:
 
     // A finished recording: trimmed, loudness-normalised, with a short lead-in and tail.
     Pcm recording(const std::vector<SpokenSegment>& segments) const;
-    // Trimmed and normalised with nothing around it, for placing at an exact time. pace < 1 speaks faster.
-    Pcm item(const std::vector<SpokenSegment>& segments, double pace) const;
+    // Trimmed and normalised with nothing around it, for placing at an exact time. pace < 1 speaks faster;
+    // a note above 0 Hz sings it on that note.
+    Pcm item(const std::vector<SpokenSegment>& segments, double pace, double noteHz = 0) const;
 
     static constexpr double kLeadSeconds = 0.04;
     static constexpr double kTailSeconds = 0.08;
 
 private:
-    Pcm raw(const std::vector<SpokenSegment>& segments, double pace, int depth) const;
+    Pcm raw(const std::vector<SpokenSegment>& segments, double pace, double noteHz, int depth) const;
 
     const Catalog& _catalog;
 };

@@ -1,5 +1,7 @@
 #include "assetgen/TimedScript.hpp"
 
+#include "assetgen/Score.hpp"
+
 #include <algorithm>
 
 namespace assetgen {
@@ -39,10 +41,16 @@ ScriptItem parseItem(const TableLine& line) {
             throw TableError(line.where, "the item ends before it starts");
         }
     }
-    if (spoken.empty()) {
+    std::string said = spoken;
+    if (!said.empty() && said[0] == '~') {
+        const auto [note, words] = LineReader::head(said.substr(1));
+        item.noteMidi = Score::noteMidi(note, line.where);
+        said = words;
+    }
+    if (said.empty()) {
         throw TableError(line.where, "the item says nothing");
     }
-    item.segments = Spoken::parse(spoken, line.where);
+    item.segments = Spoken::parse(said, line.where);
     return item;
 }
 
@@ -119,7 +127,8 @@ std::string TimedScript::canonical() const {
     std::string out = "length=" + std::to_string(lengthMs) + ";tune=" + tune + "@" + std::to_string(tuneDb) +
                       ";pace=" + std::to_string(pace);
     for (const auto& item : items) {
-        out += ";" + std::to_string(item.startMs) + "-" + std::to_string(item.endMs.value_or(-1)) + ":" +
+        out += ";" + std::to_string(item.startMs) + "-" + std::to_string(item.endMs.value_or(-1)) + "~" +
+               std::to_string(item.noteMidi) + ":" +
                Spoken::canonical(item.segments);
     }
     return out;

@@ -12,6 +12,7 @@ struct ScriptItem {
     int startMs = 0;
     std::optional<int> endMs;
     std::vector<SpokenSegment> segments;
+    int noteMidi = 0;  // above 0: sung on this note ("~g4" after the times)
     SourceRef where;
 };
 

@@ -156,7 +156,8 @@ def song_script(unit):
     out = ["script songUnit%d" % unit, "tune songTuneUnit%d -7" % unit, "pace 0.85", "length 47000"]
     for line, pairs in zip(songs.SONGS[unit], songs.times(unit)):
         for part, (start, end) in zip(line, pairs):
-            out.append("%d-%d %s" % (start, end, part_texts(part)[1]))
+            # Each part is sung on the note the tune's melody plays as it starts.
+            out.append("%d-%d ~%s %s" % (start, end, tunes.sung_note(unit, start), part_texts(part)[1]))
     return out
 
 

@@ -232,23 +232,23 @@ def song_page(comment, heading, box_letter, duo, colour, light, dark):
 # --- the alphabet song ----------------------------------------------------------------------------
 
 # One beat is 750 ms (80 a minute, a calm pace for small singers): two bars of the tune come first, then
-# the twelve bars the voice sings over, then one last chord. Each bar lists (beat, what is sung) from its
-# first beat; a letter is its name.
+# the twelve bars the voice sings over, then one last chord. Each bar lists (beat, what is sung, on which
+# note of the melody) from its first beat; a letter is its name.
 ALPHABET_BEAT_MS = 750
 ALPHABET_INTRO_BARS = 2
 ALPHABET_BARS = [
-    [(0, "A"), (1, "B"), (2, "C"), (3, "D")],
-    [(0, "E"), (1, "F"), (2, "G")],
-    [(0, "H"), (1, "I"), (2, "J"), (3, "K")],
-    [(0, "L"), (0.5, "M"), (1, "N"), (1.5, "O"), (2, "P")],
-    [(0, "Q"), (1, "R"), (2, "S")],
-    [(0, "T"), (1, "U"), (2, "V")],
-    [(0, "W"), (2, "X")],
-    [(0, "Y"), (1, "and"), (2, "Z")],
-    [(0, "Now"), (1, "I've"), (2, "sung"), (3, "my")],
-    [(0, "A"), (1, "B"), (2, "C")],
-    [(0, "clap"), (1, "your"), (2, "hands"), (3, "and")],
-    [(0, "sing"), (1, "with"), (2, "me!")],
+    [(0, "A", "c4"), (1, "B", "c4"), (2, "C", "g4"), (3, "D", "g4")],
+    [(0, "E", "a4"), (1, "F", "a4"), (2, "G", "g4")],
+    [(0, "H", "f4"), (1, "I", "f4"), (2, "J", "e4"), (3, "K", "e4")],
+    [(0, "L", "d4"), (0.5, "M", "d4"), (1, "N", "d4"), (1.5, "O", "d4"), (2, "P", "c4")],
+    [(0, "Q", "g4"), (1, "R", "g4"), (2, "S", "f4")],
+    [(0, "T", "e4"), (1, "U", "e4"), (2, "V", "d4")],
+    [(0, "W", "g4"), (2, "X", "f4")],
+    [(0, "Y", "e4"), (1, "and", "e4"), (2, "Z", "d4")],
+    [(0, "Now", "c4"), (1, "I've", "c4"), (2, "sung", "g4"), (3, "my", "g4")],
+    [(0, "A", "a4"), (1, "B", "a4"), (2, "C", "g4")],
+    [(0, "clap", "f4"), (1, "your", "f4"), (2, "hands", "e4"), (3, "and", "e4")],
+    [(0, "sing", "d4"), (1, "with", "d4"), (2, "me!", "c4")],
 ]
 ALPHABET_LENGTH_MS = (ALPHABET_INTRO_BARS + len(ALPHABET_BARS) + 1) * 4 * ALPHABET_BEAT_MS
 
@@ -263,10 +263,9 @@ LETTER_NAMES = dict(zip("ABCDEFGHIJKLMNOPQRSTUVWXYZ", [
 def alphabet_script():
     out = ["script alphabetSong", "tune alphabetSongTune -7", "pace 0.85", "length %d" % ALPHABET_LENGTH_MS]
     for bar, sung in enumerate(ALPHABET_BARS):
-        for beat, word in sung:
+        for beat, word, pitch in sung:
             at = round(((ALPHABET_INTRO_BARS + bar) * 4 + beat) * ALPHABET_BEAT_MS)
-            said = LETTER_NAMES.get(word, word)
-            out.append("%d %s" % (at, said))
+            out.append("%d ~%s %s" % (at, pitch, LETTER_NAMES.get(word, word)))
     return out
 
 

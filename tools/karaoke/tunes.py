@@ -25,15 +25,45 @@ def degree(tonic, step):
     return tonic + MAJOR[idx] + 12 * octave
 
 
+BEAT_MS = 600  # 100 beats a minute
+SUNG_LOW, SUNG_HIGH = 55, 67  # g3 to g4: where the voice sings the melody's notes
+
+
+def lead_bars(unit):
+    """The melody of the unit's tune: for each bar, its notes as (midi, beats)."""
+    tonic = KEYS[unit - 1]
+    bars = []
+    for bar, chord in enumerate(PROGRESSION):
+        shape = MELODIES[(bar + unit * 3) % len(MELODIES)]
+        if bar % 4 == 3:
+            bars.append([(degree(tonic, chord + shape[0]), 2), (degree(tonic, chord + shape[2]), 2)])
+        else:
+            bars.append([(degree(tonic, chord + s), 1) for s in shape])
+    return bars
+
+
+def sung_note(unit, ms):
+    """The melody's note at `ms` of the song (the tune loops from the start), moved by octaves into the
+    voice's range: what a word that starts then is sung on."""
+    bars = lead_bars(unit)
+    bar = bars[(ms // (4 * BEAT_MS)) % len(bars)]
+    beat = (ms % (4 * BEAT_MS)) / BEAT_MS
+    for midi, beats in bar:
+        if beat < beats:
+            break
+        beat -= beats
+    while midi > SUNG_HIGH:
+        midi -= 12
+    while midi < SUNG_LOW:
+        midi += 12
+    return note(midi)
+
+
 def tune(unit):
     tonic = KEYS[unit - 1]
     lead, bass, pad = [], [], []
     for bar, chord in enumerate(PROGRESSION):
-        shape = MELODIES[(bar + unit * 3) % len(MELODIES)]
-        notes = [note(degree(tonic, chord + s)) for s in shape]
-        notes[0] += ":1"
-        if bar % 4 == 3:
-            notes = [note(degree(tonic, chord + shape[0])) + ":2", note(degree(tonic, chord + shape[2])) + ":2"]
+        notes = [note(m) + ":%d" % beats for m, beats in lead_bars(unit)[bar]]
         lead.append(" ".join(notes))
         root = degree(tonic - 24, chord)
         bass.append("%s:2 %s:2" % (note(root), note(root + 7)))
