@@ -233,6 +233,21 @@ TEST_F(KaraokeReading, PiecesLightAtTheirTimesAndPicturesGrowWithThem) {
     EXPECT_EQ(lit(), field->text());
 }
 
+TEST_F(KaraokeReading, RefreshDarkensTheTextShrinksThePicturesAndStopsFollowing) {
+    open(1);
+    togglePlay();
+    runTo(4900);  // "nuts" lit, the squirrel grown
+    ASSERT_NE(lit(), field->text());
+    ASSERT_GT(scale(0), 1.1);
+    driver->tapBarButton(ButtonBarButtons::REFRESH);
+    driver->settle(600);
+    EXPECT_EQ(lit(), field->text());
+    EXPECT_DOUBLE_EQ(scale(0), 1);
+    EXPECT_EQ(player()->progress(), 0);
+    driver->advanceMs(3000);  // nothing lights while the player stands still
+    EXPECT_EQ(lit(), field->text());
+}
+
 TEST_F(KaraokeReading, UnitThreesPieceOverItsNeighboursKeepsThemLitTogether) {
     open(3);
     const auto& items = reading->props();
@@ -350,6 +365,34 @@ TEST_F(SongPage, TheAlphabetSongPlaysToItsEndWhichRestsThePage) {
     driver->settle(2200);
     EXPECT_DOUBLE_EQ(themeAlpha(), 0);
     EXPECT_DOUBLE_EQ(boxAlpha(), 1);
+}
+
+TEST_F(SongPage, EverySongNodeHasItsBarItsTitleAndItsWayBack) {
+    using B = ButtonBarButtons;
+    struct Node {
+        std::string folder, parent;
+        std::vector<int> bar;
+        std::vector<std::string> title;
+    };
+    const std::vector<int> songs = {B::HOME, B::BACK, B::REFRESH, B::AUDIOPLAYER};
+    const std::vector<int> withPrevious = {B::HOME, B::BACK, B::PREV, B::REFRESH, B::AUDIOPLAYER};
+    startAtHome();
+    for (const Node& n : {Node{"{Songs}/Nn", "{Songs}", songs, {"Songs"}},
+                          Node{"{Songs}/Zz", "{Songs}", songs, {"Songs"}},
+                          Node{"{Songs}/The Alphabet", "{Songs}", songs, {"Songs"}},
+                          Node{"{The Alphabet}/Activity 2", "{The Alphabet}", withPrevious, {"The Alphabet"}},
+                          Node{"{Unit 9}/Lesson 2/Activity 2", "{Unit 9}/Lesson 2", withPrevious,
+                               {"Unit 9", "Lesson 2"}}}) {
+        SCOPED_TRACE(n.folder);
+        ASSERT_TRUE(driver->open(movie(n.folder)));
+        driver->settle();
+        EXPECT_EQ(navigationButtons(), n.bar);
+        EXPECT_EQ(title(), n.title);
+        EXPECT_EQ(player()->source(), "song.mp3");
+        EXPECT_EQ(driver->findAll<Song>().size(), 1u);
+        driver->tapBarButton(B::BACK);
+        EXPECT_TRUE(driver->waitForMovie(movie(n.parent)));
+    }
 }
 
 }  // namespace

@@ -104,6 +104,23 @@ TEST_F(KaraokeSongControllerTest, TheDotSteadilyCrossesEachPartAndRestsOutsideTh
     }
 }
 
+TEST_F(KaraokeSongControllerTest, ALinesSpanLeavesOutItsEnds) {
+    // Verse 1: line 1 sings from 1000 to 3000, line 2 from 3200 to 4400.
+    auto& verse = *song->groups()[0];
+    struct Case {
+        int time;
+        const char* lines;  // the lines of verse 1 shown
+    };
+    for (const Case& c : {Case{1000, ""}, Case{1001, "1"}, Case{2999, "1"}, Case{3000, ""}, Case{3200, ""},
+                          Case{3201, "2"}, Case{4399, "2"}, Case{4400, ""}}) {
+        verse.updateWithTime(c.time);
+        std::string on;
+        for (size_t i = 0; i < 2; ++i)
+            if (guides[i]->visible()) on += std::to_string(i + 1);
+        EXPECT_EQ(on, c.lines) << c.time;
+    }
+}
+
 TEST_F(KaraokeSongControllerTest, ShowsTheVerseBeingSungTheNextBetweenVersesAndTheLastAfterTheSong) {
     struct Case {
         int at;
