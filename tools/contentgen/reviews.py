@@ -85,7 +85,7 @@ def r1_a1():
         if upper:
             buttons = [crayon(x, y) for x in px]
         else:
-            buttons = [pot("PHColorButtonWithContent%d" % (k + 1), COLORS[c], x, y, size=54)
+            buttons = [pot("PHColorButtonWithContent%d" % (k + 1), COLORS[c], x, y, size=62)
                        for k, (c, x) in enumerate(zip(order, px))]
         kids.append(palette(pal_symbol, order, buttons))
         for i, (l, x) in enumerate(zip(letters, xs)):
@@ -101,7 +101,7 @@ def r1_a1():
     numbers = {("q", True): 5, ("p", True): 6, ("o", True): 7, ("n", True): 8,
                ("q", False): 1, ("p", False): 2, ("o", False): 3, ("n", False): 4}
     for l, upper, sound, x, y in speakers:
-        page.append(speaker_button("PHButtonWithSound%d" % numbers[(l, upper)], sound, x - 62, y - 58, 20,
+        page.append(speaker_button("PHButtonWithSound%d" % numbers[(l, upper)], sound, x - 68, y - 66, 30,
                                    letter_colour(l)))
     sounds(1, 1, *[s for _, _, s, _, _ in speakers], *[l + "LetterSound" for l in letters])
     write(folder(1, 1), movie("Review 1, Activity 1: colour n, o, p and q by the paint under each.",
@@ -389,7 +389,7 @@ def r3_a3():
             x = left + i * (size + gap)
             art.append(card(x, y, size, size))
             art.append(shape([word_picture(w, x + 12, y + 12, size - 24)]))
-            buttons.append(speaker_button("PHButtonWithSound%d" % n, w + ".mp3", x + size - 4, y + size - 10, 20))
+            buttons.append(speaker_button("PHButtonWithSound%d" % n, w + ".mp3", x + size + 24, y + size - 30, 28))
         suffix = "" if r == 0 else str(r + 1)
         placed.append(choice.row_placeholder("PHMChoiceSentence" + suffix, "PHMChoiceSentence" + suffix, left, y,
                                              [("PHMChoice" + ("" if i == 0 else str(i + 1)), i * (size + gap), 0)
