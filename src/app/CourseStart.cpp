@@ -19,6 +19,7 @@
 #include "platform/movie/ClassRegistry.hpp"
 #include "platform/movie/FrameScriptQueue.hpp"
 #include "platform/movie/Installation.hpp"
+#include "platform/movie/MovieParser.hpp"
 #include "vu/tamble/TambleClasses.hpp"
 #include "vu/tamble/utils/AnimatingMCManager.hpp"
 
@@ -35,17 +36,36 @@ std::string CourseStart::installationOfExecutable(const char* argv0) {
 std::shared_ptr<platform::DisplayObject> CourseStart::start(platform::Stage& stage,
                                                             const std::string& installation,
                                                             const std::string& documentClass) {
-    if (!std::filesystem::is_regular_file(std::filesystem::path(installation) / "library.json"))
+    if (!std::filesystem::is_regular_file(std::filesystem::path(installation) / LIBRARY))
         throw platform::Error("No course is installed in \"" + installation + "\": library.json is missing");
     reset();
     platform::Installation::setRoot(installation);
     registerClasses();
+    checkStartFiles(installation);
     auto document = std::dynamic_pointer_cast<platform::DisplayObject>(
         platform::ClassRegistry::instance().create(documentClass));
     if (!document) throw platform::Error("\"" + documentClass + "\" is no display object");
     // The application stands on the stage from the start; its set-up runs on arrival.
     stage.addChild(document);
     return document;
+}
+
+// Both are read again when they are loaded; read here, a fault stops the start with one clear line
+// instead of leaving a window with nothing in it.
+void CourseStart::checkStartFiles(const std::string& installation) {
+    const auto& registry = platform::ClassRegistry::instance();
+    auto read = [&](const char* file, const char* what) {
+        try {
+            return platform::MovieParser::parseFile(platform::Installation::resolve(file), file, registry);
+        } catch (const std::exception& e) {
+            throw platform::Error("The course in \"" + installation + "\" cannot start: " + what + " " +
+                                  file + " cannot be used: " + e.what());
+        }
+    };
+    if (read(LIBRARY, "the component library").symbols.empty())
+        throw platform::Error("The course in \"" + installation + "\" cannot start: the component library " +
+                              LIBRARY + " has no symbols");
+    read(HOME_MOVIE, "the home movie");
 }
 
 void CourseStart::reset() {

@@ -16,12 +16,16 @@ namespace app {
 class CourseStart {
 public:
     static constexpr const char* DOCUMENT_CLASS = "vu.tamble.Tamble";
+    // What the course's settings name as its library and its home movie, inside the installation folder.
+    static constexpr const char* LIBRARY = "library.json";
+    static constexpr const char* HOME_MOVIE = "externalSWF/root.json";
 
     CourseStart() = delete;
 
     // The installation folder the executable lies in.
     static std::string installationOfExecutable(const char* argv0);
-    // Throws when the folder holds no component library or the class is not a display object.
+    // Throws when the folder holds no usable component library (missing, malformed, without symbols) or
+    // home movie, or the class is not a display object.
     static std::shared_ptr<platform::DisplayObject> start(platform::Stage& stage,
                                                           const std::string& installation,
                                                           const std::string& documentClass = DOCUMENT_CLASS);
@@ -30,6 +34,7 @@ public:
 
 private:
     static void registerClasses();
+    static void checkStartFiles(const std::string& installation);
     static void resetServices();
 };
 

@@ -161,7 +161,10 @@ int main(int argc, char** argv) {
         std::cerr << e.what() << "\n";
         return 3;
     } catch (const std::exception& e) {
-        std::cerr << "tamble: " << e.what() << "\n";
+        // One line, whatever the message holds.
+        std::string text = e.what();
+        std::replace(text.begin(), text.end(), '\n', ' ');
+        std::cerr << "tamble: " << text << "\n";
         return 1;
     }
 }

@@ -49,7 +49,8 @@ fs::path scratch(const std::string& name) {
         c = (std::isalnum(static_cast<unsigned char>(c)) != 0) ? c : '_';
     }
     std::string pattern = (fs::path(testing::TempDir()) / ("assetgen-" + test + "-XXXXXX")).string();
-    if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot make a folder like " + pattern);
+    if (::mkdtemp(pattern.data()) == nullptr)
+        throw std::runtime_error("cannot make a folder like " + pattern);
     made.folders.emplace_back(pattern);
     return pattern;
 }
@@ -128,6 +129,21 @@ TEST(AssetGenerator, ChangedLineRemakesOnlyWhatItFeedsAndDropsTheOldProduct) {
     const auto blobs = std::distance(fs::directory_iterator(work / "cache/blobs"), fs::directory_iterator());
     EXPECT_EQ(static_cast<std::size_t>(blobs), plan.products.size())
         << "the cache keeps products no table asks for";
+}
+
+// A state file that lists paths outside the output folder (damaged, or written by a table that named
+// them) does not make the generator delete those files.
+TEST(AssetGenerator, RemovesNothingOutsideItsOutputFolder) {
+    const fs::path work = scratch("work");
+    const fs::path victim = work / "victim.txt";
+    std::ofstream(victim) << "keep me";
+    fs::create_directories(work / "cache");
+    const std::string output = fs::absolute(work / "out").lexically_normal().string();
+    std::ofstream(work / "cache/state.json")
+        << R"({"output": ")" << output << R"(", "files": {"../victim.txt": {"key": "k", "size": 7}, ")"
+        << victim.string() << R"(": {"key": "k", "size": 7}}})";
+    assetgen::Generator::run(options(kTimedTables, work));
+    EXPECT_TRUE(fs::exists(victim));
 }
 
 struct BadTable {
@@ -220,6 +236,20 @@ INSTANTIATE_TEST_SUITE_P(
                  "scripts/s.script",
                  3,
                  "not after the item before"},
+        BadTable{"IntroWrittenAboveTheOutputFolder",
+                 {{"utterances.txt", kWords},
+                  {"letters.txt", "n | n | eh n | 2E7D32\n"},
+                  {"intro.txt", "letters N\nseconds 2\noutput videos/../../escaped.mp4\n"}},
+                 "intro.txt",
+                 1,
+                 "climbs out"},
+        BadTable{"IntroWrittenToAnAbsolutePath",
+                 {{"utterances.txt", kWords},
+                  {"letters.txt", "n | n | eh n | 2E7D32\n"},
+                  {"intro.txt", "letters N\nseconds 2\noutput /tmp/escaped.mp4\n"}},
+                 "intro.txt",
+                 1,
+                 "it is absolute"},
         BadTable{"OverlappingTimedItemsThatCannotFit",
                  {{"utterances.txt", kWords},
                   {"scripts/s.script",

@@ -25,33 +25,42 @@ struct Folder {
 
 }  // namespace
 
+void mirror(const fs::path& from, const fs::path& to) {
+    std::error_code error;
+    if (fs::is_directory(from)) {
+        fs::create_directories(to);
+        for (const auto& entry : fs::directory_iterator(from))
+            mirror(entry.path(), to / entry.path().filename());
+        return;
+    }
+    fs::create_hard_link(from, to, error);
+    if (error) fs::copy_file(from, to, fs::copy_options::overwrite_existing);
+}
+
 std::string fixtureInstallation(bool withIntro) {
     static Folder folder;
     const fs::path built = CourseDriver::builtInstallation(), fixtures = COURSE_FIXTURES, made = folder.path;
     fs::remove_all(made);
     fs::create_directories(made / "assets" / "sounds");
-    fs::create_symlink(built / "library.json", made / "library.json");
-    fs::create_directory_symlink(built / "assets" / "images", made / "assets" / "images");
+    mirror(built / "library.json", made / "library.json");
+    mirror(built / "assets" / "images", made / "assets" / "images");
     if (withIntro)
-        fs::create_directory_symlink(built / "assets" / "videos", made / "assets" / "videos");
+        mirror(built / "assets" / "videos", made / "assets" / "videos");
     else
         fs::create_directories(made / "assets" / "videos");
     // The common sounds as they are; every fixture folder gets "page.mp3" to play.
     for (const auto& entry : fs::directory_iterator(built / "assets" / "sounds"))
-        fs::create_symlink(entry.path(), made / "assets" / "sounds" / entry.path().filename());
+        mirror(entry.path(), made / "assets" / "sounds" / entry.path().filename());
     fs::create_directories(made / "externalSWF");
-    fs::create_symlink(built / "externalSWF" / "root.json", made / "externalSWF" / "root.json");
+    mirror(built / "externalSWF" / "root.json", made / "externalSWF" / "root.json");
     for (const auto& entry : fs::directory_iterator(fixtures / "externalSWF")) {
         const fs::path folder = entry.path().filename();
-        fs::create_directory_symlink(entry.path(), made / "externalSWF" / folder);
+        mirror(entry.path(), made / "externalSWF" / folder);
         fs::create_directories(made / "assets" / "sounds" / folder);
-        fs::create_symlink(built / "assets" / "sounds" / "cheer.mp3",
-                           made / "assets" / "sounds" / folder / "page.mp3");
+        mirror(built / "assets" / "sounds" / "cheer.mp3", made / "assets" / "sounds" / folder / "page.mp3");
         // Two short ones for the components that play a sound of their own.
-        fs::create_symlink(built / "assets" / "sounds" / "correct.mp3",
-                           made / "assets" / "sounds" / folder / "tap.mp3");
-        fs::create_symlink(built / "assets" / "sounds" / "wrong.mp3",
-                           made / "assets" / "sounds" / folder / "knock.mp3");
+        mirror(built / "assets" / "sounds" / "correct.mp3", made / "assets" / "sounds" / folder / "tap.mp3");
+        mirror(built / "assets" / "sounds" / "wrong.mp3", made / "assets" / "sounds" / folder / "knock.mp3");
     }
     return made.string();
 }

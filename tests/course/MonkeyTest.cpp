@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "course/CourseTest.hpp"
+#include "course/FixtureInstallation.hpp"
 #include "orvo/enum/states/ButtonState.hpp"
 #include "orvo/interfaces/IButton.hpp"
 #include "orvo/vellix/display/screens/QuitScreen.hpp"
@@ -66,19 +67,19 @@ std::string monkeyInstallation() {
         fs::create_directories(folder / "externalSWF");
         for (const auto& entry : fs::directory_iterator(built))
             if (entry.path().filename() != "externalSWF" && entry.path().filename() != "assets")
-                fs::create_symlink(entry.path(), folder / entry.path().filename());
+                mirror(entry.path(), folder / entry.path().filename());
         for (const auto& entry : fs::directory_iterator(built / "assets"))
             if (entry.path().filename() != "sounds")
-                fs::create_symlink(entry.path(), folder / "assets" / entry.path().filename());
+                mirror(entry.path(), folder / "assets" / entry.path().filename());
         for (const auto& entry : fs::directory_iterator(built / "assets" / "sounds"))
-            fs::create_symlink(entry.path(), folder / "assets" / "sounds" / entry.path().filename());
+            mirror(entry.path(), folder / "assets" / "sounds" / entry.path().filename());
         for (const auto& entry : fs::directory_iterator(built / "externalSWF"))
-            fs::create_symlink(entry.path(), folder / "externalSWF" / entry.path().filename());
+            mirror(entry.path(), folder / "externalSWF" / entry.path().filename());
         for (const auto& entry : fs::directory_iterator(fixtures / "externalSWF")) {
-            fs::create_directory_symlink(entry.path(), folder / "externalSWF" / entry.path().filename());
+            mirror(entry.path(), folder / "externalSWF" / entry.path().filename());
             fs::create_directories(folder / "assets" / "sounds" / entry.path().filename());
-            fs::create_symlink(built / "assets" / "sounds" / "musicMazeGame.mp3",
-                               folder / "assets" / "sounds" / entry.path().filename() / "page.mp3");
+            mirror(built / "assets" / "sounds" / "musicMazeGame.mp3",
+                   folder / "assets" / "sounds" / entry.path().filename() / "page.mp3");
         }
         return folder.string();
     }();

@@ -78,13 +78,16 @@ protected:
     }
 };
 
-TEST_F(StartUpWithoutIntroVideo, ATapStillEndsTheIntro) {
+// Nothing to play: the intro is skipped instead of a plain screen waiting for a tap, and a tap then changes
+// nothing.
+TEST_F(StartUpWithoutIntroVideo, TheIntroIsSkippedAndALaterTapChangesNothing) {
     driver->start();
-    driver->advanceMs(20000);
-    EXPECT_EQ(driver->movie(), nullptr);
-    driver->tap(platform::Point{512, 384});
-    EXPECT_TRUE(driver->waitFor([&] { return driver->movie() != nullptr; }));
+    EXPECT_TRUE(driver->waitFor([&] { return driver->movie() != nullptr; }, 2000));
     EXPECT_TRUE(driver->document()->visible());
+    EXPECT_EQ(driver->moviePath(), home());
+    driver->tap(platform::Point{512, 384});
+    driver->settle();
+    EXPECT_EQ(driver->findAll<orvo::vellix::containers::MasterContainer>().size(), 1u);
     EXPECT_EQ(driver->moviePath(), home());
 }
 

@@ -91,33 +91,53 @@ Catalog Catalog::load(const fs::path& dir) {
     if (!fs::is_directory(dir)) {
         throw TableError({dir.string(), 0}, "the tables folder does not exist");
     }
-    Catalog c;
-    auto table = [&](const std::string& name) -> std::optional<std::vector<TableLine>> {
-        const fs::path p = dir / name;
-        if (!fs::exists(p)) {
-            return std::nullopt;
+    TableTexts t;
+    auto table = [&](const fs::path& p) { return TableText{p.string(), readAll(p, p.string())}; };
+    for (const char* name : {"letters.txt", "utterances.txt", "pictures.txt", "guides.txt", "intro.txt"}) {
+        if (fs::exists(dir / name)) {
+            TableText text = table(dir / name);
+            const std::string n = name;
+            (n == "letters.txt"      ? t.letters
+             : n == "utterances.txt" ? t.utterances
+             : n == "pictures.txt"   ? t.pictures
+             : n == "guides.txt"     ? t.guides
+                                     : t.intro) = std::move(text);
         }
-        return LineReader::read(p, p.string());
-    };
-    if (auto lines = table("letters.txt")) {
-        c.loadLetters(*lines);
-    }
-    if (auto lines = table("utterances.txt")) {
-        c.loadUtterances(*lines);
-    }
-    if (auto lines = table("pictures.txt")) {
-        c.loadPictures(*lines);
     }
     for (const auto& p : filesIn(dir / "tunes", ".tune")) {
-        const std::string id = p.stem().string();
-        if (!isId(id)) {
-            throw TableError({p.string(), 1}, "a tune's file name is its id: letters, digits, '_' or '-'");
-        }
-        c.claim(id, {p.string(), 1});
-        c.tunes.emplace(id, Score::parse(readAll(p, p.string()), id, p.string()));
+        t.tunes.push_back(table(p));
     }
     for (const auto& p : filesIn(dir / "scripts", ".script")) {
-        for (auto& s : TimedScript::parseFile(LineReader::read(p, p.string()))) {
+        t.scripts.push_back(table(p));
+    }
+    for (const auto& p : filesIn(dir / "files", ".txt")) {
+        t.files.push_back(table(p));
+    }
+    return parse(t);
+}
+
+Catalog Catalog::parse(const TableTexts& t) {
+    Catalog c;
+    auto lines = [](const TableText& text) { return LineReader::parse(text.text, text.shown); };
+    if (t.letters) {
+        c.loadLetters(lines(*t.letters));
+    }
+    if (t.utterances) {
+        c.loadUtterances(lines(*t.utterances));
+    }
+    if (t.pictures) {
+        c.loadPictures(lines(*t.pictures));
+    }
+    for (const auto& tune : t.tunes) {
+        const std::string id = fs::path(tune.shown).stem().string();
+        if (!isId(id)) {
+            throw TableError({tune.shown, 1}, "a tune's file name is its id: letters, digits, '_' or '-'");
+        }
+        c.claim(id, {tune.shown, 1});
+        c.tunes.emplace(id, Score::parse(tune.text, id, tune.shown));
+    }
+    for (const auto& script : t.scripts) {
+        for (auto& s : TimedScript::parseFile(lines(script))) {
             if (!isId(s.id)) {
                 throw TableError(s.where, "'" + s.id + "' is not an id");
             }
@@ -126,21 +146,20 @@ Catalog Catalog::load(const fs::path& dir) {
             c.scripts.emplace(id, std::move(s));
         }
     }
-    for (const auto& p : filesIn(dir / "files", ".txt")) {
-        c.loadFiles(LineReader::read(p, p.string()));
+    for (const auto& files : t.files) {
+        c.loadFiles(lines(files));
     }
-    if (auto lines = table("guides.txt")) {
+    if (t.guides) {
         std::set<std::string> files;
-        for (const auto& line : *lines) {
+        for (const auto& line : lines(*t.guides)) {
             c.guides.push_back(GuideSpec::parse(line));
             if (!files.insert(c.guides.back().file).second) {
                 throw TableError(line.where, "the guide '" + c.guides.back().file + "' is given twice");
             }
         }
     }
-    if (fs::exists(dir / "intro.txt")) {
-        const fs::path p = dir / "intro.txt";
-        c.loadIntro(LineReader::read(p, p.string()), readAll(p, p.string()));
+    if (t.intro) {
+        c.loadIntro(lines(*t.intro), t.intro->text);
     }
     c.validate();
     return c;

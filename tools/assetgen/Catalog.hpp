@@ -71,12 +71,25 @@ struct IntroSpec {
     SourceRef where;
 };
 
+// A table's text and the name its messages show (its path).
+struct TableText {
+    std::string shown;
+    std::string text;
+};
+
+// The tables of an assets folder as read: the tunes, scripts and files tables each in file-name order.
+struct TableTexts {
+    std::optional<TableText> letters, utterances, pictures, guides, intro;
+    std::vector<TableText> tunes, scripts, files;
+};
+
 // Every table of the assets folder, loaded and cross-checked. Table faults throw TableError.
 class Catalog {
 public:
     enum class Kind { Speech, Tune, Script };
 
     static Catalog load(const std::filesystem::path& tablesDir);
+    static Catalog parse(const TableTexts& tables);
 
     std::optional<Kind> kindOf(const std::string& id) const;
     // The full text behind a recording with references expanded, for cache keys.

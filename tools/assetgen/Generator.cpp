@@ -96,6 +96,27 @@ GeneratorReport Generator::run(const GeneratorOptions& options) {
     const Plan plan = Plan::build(catalog);
     const Cache cache(options.cache);
     const std::string outputKey = fs::absolute(options.output).lexically_normal().string();
+    fs::create_directories(options.output);
+    const fs::path realOutput = fs::weakly_canonical(options.output);
+    // A link inside the output folder could still lead a file out of it; such a path is neither written
+    // nor removed.
+    auto inside = [&](const std::string& path) {
+        if (!Plan::checkOutputPath(path).empty()) {
+            return false;
+        }
+        std::error_code ec;
+        const fs::path real = fs::weakly_canonical(options.output / path, ec);
+        if (ec) {
+            return false;
+        }
+        auto [o, r] = std::mismatch(realOutput.begin(), realOutput.end(), real.begin(), real.end());
+        return o == realOutput.end();
+    };
+    for (const auto& out : plan.outputs) {
+        if (!inside(out.path)) {
+            throw std::runtime_error("'" + out.path + "' leads out of the output folder " + outputKey);
+        }
+    }
     const auto previous = cache.loadState(outputKey);
 
     GeneratorReport report;
@@ -146,7 +167,7 @@ GeneratorReport Generator::run(const GeneratorOptions& options) {
     }
     for (const auto& [path, old] : previous) {
         std::error_code ec;
-        if (state.count(path) == 0 && fs::remove(options.output / path, ec)) {
+        if (state.count(path) == 0 && inside(path) && fs::remove(options.output / path, ec)) {
             ++report.removed;
         }
     }

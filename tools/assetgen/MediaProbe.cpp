@@ -27,10 +27,12 @@ struct Opened {
 Opened open(const std::filesystem::path& file, AVMediaType type) {
     FfmpegUtil::quiet();
     Opened o;
-    AVFormatContext* raw = nullptr;
-    FfmpegUtil::check(avformat_open_input(&raw, file.string().c_str(), nullptr, nullptr),
-                      "cannot open " + file.string());
-    o.format.reset(raw);
+    // Only what the generator writes: its videos are mp4, its sounds mp3.
+    FfmpegUtil::check(
+        platform::ffmpeg::openLocalInput(
+            o.format, file.string(),
+            type == AVMEDIA_TYPE_VIDEO ? platform::ffmpeg::Container::Mp4 : platform::ffmpeg::Container::Mp3),
+        "cannot open " + file.string());
     FfmpegUtil::check(avformat_find_stream_info(o.format.get(), nullptr), "cannot read " + file.string());
     const AVCodec* decoder = nullptr;
     o.stream = FfmpegUtil::check(av_find_best_stream(o.format.get(), type, -1, -1, &decoder, 0),

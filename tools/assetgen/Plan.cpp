@@ -102,6 +102,9 @@ public:
     }
 
     void output(const std::string& path, const std::string& key, const SourceRef& where) {
+        if (const std::string why = Plan::checkOutputPath(path); !why.empty()) {
+            throw TableError(where, "'" + path + "' is not a path inside the output folder: " + why);
+        }
         const auto [it, fresh] = _paths.emplace(lower(path), where);
         if (!fresh) {
             throw TableError(where,
@@ -126,6 +129,43 @@ private:
 
 std::string Plan::version() {
     return std::string("assetgen-1/") + ASSETGEN_SOURCE_DIGEST;
+}
+
+std::string Plan::checkOutputPath(const std::string& path) {
+    if (path.empty()) {
+        return "it is empty";
+    }
+    if (path.find('\0') != std::string::npos) {
+        return "it holds a NUL character";
+    }
+    if (path.find('\\') != std::string::npos) {
+        return "it holds a backslash";
+    }
+    if (path.front() == '/') {
+        return "it is absolute";
+    }
+    if (path.size() > 1 && path[1] == ':') {
+        return "it names a drive";
+    }
+    std::size_t start = 0;
+    while (start <= path.size()) {
+        std::size_t end = path.find('/', start);
+        if (end == std::string::npos) {
+            end = path.size();
+        }
+        const std::string segment = path.substr(start, end - start);
+        if (segment.empty()) {
+            return "it has an empty folder name";
+        }
+        if (segment == "..") {
+            return "it climbs out with \"..\"";
+        }
+        if (segment == ".") {
+            return "it has a \".\" folder name";
+        }
+        start = end + 1;
+    }
+    return {};
 }
 
 std::string Plan::soundPath(const std::string& folder, const std::string& name) {

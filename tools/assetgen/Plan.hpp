@@ -36,6 +36,8 @@ public:
     // The generator's version: bumped by hand for format changes, plus a digest of its own sources.
     static std::string version();
 
+    // Empty when `path` (below the assets folder, "/" between folders) cannot leave it; otherwise why.
+    static std::string checkOutputPath(const std::string& path);
     static std::string soundPath(const std::string& folder, const std::string& name);
     static std::string poolPath(const std::string& id);
     static std::string wordPicturePath(const std::string& word, int size, int primarySize);

@@ -30,8 +30,22 @@ void writeSilentMp3(const fs::path& file) {
     }
 }
 
-// The built course's library, pictures, sounds and home movie, by link, with the fault movie beside them,
-// a blank picture and a silent sound.
+// The course refuses symbolic links that lead out of its folder: files are hard links (copies where the
+// file system has none), folders are made afresh.
+void place(const fs::path& from, const fs::path& to) {
+    if (fs::is_directory(from)) {
+        fs::create_directories(to);
+        for (const auto& entry : fs::directory_iterator(from))
+            place(entry.path(), to / entry.path().filename());
+        return;
+    }
+    std::error_code error;
+    fs::create_hard_link(from, to, error);
+    if (error) fs::copy_file(from, to, fs::copy_options::overwrite_existing);
+}
+
+// The built course's library, pictures, sounds and home movie, hard-linked, with the fault movie beside
+// them, a blank picture and a silent sound.
 fs::path faultInstallation() {
     const fs::path built = course_test::CourseDriver::builtInstallation();
     const fs::path made = fs::path(ATLAS_FIXTURE_INSTALLATION + std::string("-") + std::to_string(getpid()));
@@ -40,19 +54,17 @@ fs::path faultInstallation() {
     for (const char* kind : {"images", "sounds", "videos"}) {
         fs::create_directories(made / "assets" / kind);
         for (const auto& entry : fs::directory_iterator(built / "assets" / kind))
-            fs::create_symlink(entry.path(), made / "assets" / kind / entry.path().filename());
+            place(entry.path(), made / "assets" / kind / entry.path().filename());
     }
-    fs::create_symlink(built / "library.json", made / "library.json");
+    place(built / "library.json", made / "library.json");
     fs::create_directories(made / "externalSWF");
-    fs::create_symlink(built / "externalSWF" / "root.json", made / "externalSWF" / "root.json");
-    fs::create_directory_symlink(fs::path(ATLAS_FIXTURES) / "externalSWF" / movie,
-                                 made / "externalSWF" / movie);
+    place(built / "externalSWF" / "root.json", made / "externalSWF" / "root.json");
+    place(fs::path(ATLAS_FIXTURES) / "externalSWF" / movie, made / "externalSWF" / movie);
     const std::vector<uint32_t> clear(64 * 64, 0);
     platform::PngFile::write((made / "assets" / "images" / "blank.png").string(), clear.data(), 64, 64);
     fs::create_directories(made / "assets" / "sounds" / movie);
     writeSilentMp3(made / "assets" / "sounds" / movie / "quiet.mp3");
-    fs::create_symlink(built / "assets" / "sounds" / "cheer.mp3",
-                       made / "assets" / "sounds" / movie / "page.mp3");
+    place(built / "assets" / "sounds" / "cheer.mp3", made / "assets" / "sounds" / movie / "page.mp3");
     return made;
 }
 

@@ -8,6 +8,10 @@
 
 namespace platform {
 
+Record::Record() = default;
+Record::Record(std::string type) : _type(std::move(type)) {}
+size_t Record::size() const { return _fields.size(); }
+
 bool Record::has(const std::string& key) const { return find(key) != nullptr; }
 
 const Value* Record::find(const std::string& key) const {

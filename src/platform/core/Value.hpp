@@ -17,8 +17,9 @@ class Value;
 // because records written in data files are read in the order they were written.
 class Record {
 public:
-    Record() = default;
-    explicit Record(std::string type) : _type(std::move(type)) {}
+    // Out of line: Value is not complete yet, and some compilers need it for the field list.
+    Record();
+    explicit Record(std::string type);
 
     const std::string& type() const { return _type; }
     void setType(std::string type) { _type = std::move(type); }
@@ -28,7 +29,7 @@ public:
     const Value* find(const std::string& key) const;
     void set(const std::string& key, Value value);  // replaces in place, or appends
     const std::vector<std::pair<std::string, Value>>& fields() const { return _fields; }
-    size_t size() const { return _fields.size(); }
+    size_t size() const;
 
     bool operator==(const Record& other) const;
 

@@ -209,7 +209,10 @@ void TimelineClip::enterFrame(int frame) {
             Log::error(_symbol->file + ": " + def.pointer + ": " + e.what());
         }
     }
-    for (auto& [def, object] : built) {
+    for (auto& placed : built) {
+        // Named, not bound: lambdas below capture them.
+        const ChildDef* def = placed.first;
+        auto& object = placed.second;
         // Below the first of our own children that stands deeper in the timeline, else on top.
         auto at = std::lower_bound(_placed.begin(), _placed.end(), def, byDepth);
         int index = numChildren();

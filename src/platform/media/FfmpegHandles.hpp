@@ -80,6 +80,41 @@ inline void routeLogsToTrace() {
     });
 }
 
+// The containers the course plays: its sounds are mp3, its videos mp4 (whose sound is read from the same
+// file). Plain wav is allowed too: it holds nothing but samples.
+enum class Container { Mp3, Mp4, Wav };
+
+// The container a file name promises: ".mp4", ".m4a" and ".mov" are mp4, ".wav" is wav, anything else mp3.
+inline Container containerOf(const std::string& path) {
+    auto dot = path.find_last_of("./");
+    std::string ext = dot != std::string::npos && path[dot] == '.' ? path.substr(dot) : std::string();
+    for (char& c : ext) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    if (ext == ".mp4" || ext == ".m4a" || ext == ".mov") return Container::Mp4;
+    if (ext == ".wav") return Container::Wav;
+    return Container::Mp3;
+}
+
+// Opens a local file as the one container expected, whatever the file says it is: no other demuxer is
+// guessed from its contents, only the file protocol may be used, and an mp4 may not open files it refers
+// to. A playlist or a reference file saved under a course name thus reads nothing else, on disk or on the
+// network. Returns FFmpeg's error code, or 0.
+inline int openLocalInput(InputContext& input, const std::string& path, Container container) {
+    const char* name = container == Container::Mp3 ? "mp3" : container == Container::Wav ? "wav" : "mp4";
+    const AVInputFormat* format = av_find_input_format(name);
+    if (!format) return AVERROR_DEMUXER_NOT_FOUND;
+    AVDictionary* options = nullptr;
+    av_dict_set(&options, "protocol_whitelist", "file", 0);
+    av_dict_set(&options, "format_whitelist", format->name, 0);
+    if (container == Container::Mp4) av_dict_set(&options, "enable_drefs", "0", 0);
+    AVFormatContext* raw = nullptr;
+    // The "file:" prefix keeps a name such as "concat:a|b" or "http:..." from choosing another protocol.
+    int rc = avformat_open_input(&raw, ("file:" + path).c_str(), format, &options);
+    av_dict_free(&options);
+    if (rc < 0) return rc;
+    input.reset(raw);
+    return 0;
+}
+
 inline Frame makeFrame() {
     return Frame(av_frame_alloc());
 }

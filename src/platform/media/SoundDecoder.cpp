@@ -32,10 +32,8 @@ private:
     }
 
     void openInput() {
-        AVFormatContext* raw = nullptr;
-        int rc = avformat_open_input(&raw, _path.c_str(), nullptr, nullptr);
+        int rc = openLocalInput(_input, _path, containerOf(_path));
         if (rc < 0) throw failure(errorText(rc));
-        _input.reset(raw);
         rc = avformat_find_stream_info(_input.get(), nullptr);
         if (rc < 0) throw failure(errorText(rc));
     }

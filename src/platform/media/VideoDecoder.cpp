@@ -43,10 +43,8 @@ struct VideoDecoder::Impl {
     }
 
     void open() {
-        AVFormatContext* raw = nullptr;
-        int rc = avformat_open_input(&raw, path.c_str(), nullptr, nullptr);
+        int rc = openLocalInput(input, path, Container::Mp4);
         if (rc < 0) throw failure(errorText(rc));
-        input.reset(raw);
         rc = avformat_find_stream_info(input.get(), nullptr);
         if (rc < 0) throw failure(errorText(rc));
         const AVCodec* decoder = nullptr;

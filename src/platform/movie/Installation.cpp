@@ -1,5 +1,6 @@
 #include "platform/movie/Installation.hpp"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "platform/core/Error.hpp"
@@ -59,8 +60,22 @@ std::string Installation::checkFileName(const std::string& name) {
     return checkRelative(name);
 }
 
+std::string Installation::checkLinks(const std::string& relative) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    // Both sides with their links followed: the folder itself may be reached through one.
+    fs::path folder = fs::weakly_canonical(fs::path(root()), ec);
+    if (ec) return "the installation folder cannot be read";
+    fs::path real = fs::weakly_canonical(fs::path(root()) / relative, ec);
+    if (ec) return "its folders cannot be read";
+    auto [f, r] = std::mismatch(folder.begin(), folder.end(), real.begin(), real.end());
+    if (f != folder.end()) return "it leads out of the installation folder through a link";
+    return {};
+}
+
 std::string Installation::resolve(const std::string& relative) {
     std::string why = checkRelative(relative);
+    if (why.empty()) why = checkLinks(relative);
     if (!why.empty()) throw ArgumentError("path \"" + relative + "\" is refused: " + why);
     return root() + "/" + relative;
 }

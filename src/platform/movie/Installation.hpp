@@ -18,7 +18,11 @@ public:
     static std::string checkRelative(const std::string& relative);
     // A file name with no separator and no "..": the rule for sound and picture names from content.
     static std::string checkFileName(const std::string& name);
-    // The absolute path of a checked relative path; throws ArgumentError with the reason otherwise.
+    // Empty when the checked relative path, every symbolic link on the way followed, stays inside the folder;
+    // otherwise why not. A link may point anywhere inside the folder.
+    static std::string checkLinks(const std::string& relative);
+    // The absolute path of a relative path that passes both checks; throws ArgumentError with the reason
+    // otherwise.
     static std::string resolve(const std::string& relative);
 };
 

@@ -8,6 +8,8 @@
 #include "platform/display/TimelineClip.hpp"
 #include "platform/movie/ClassRegistry.hpp"
 #include "platform/movie/Installation.hpp"
+#include "platform/movie/MovieFormatError.hpp"
+#include "platform/movie/MovieParser.hpp"
 #include "platform/render/PictureCache.hpp"
 
 namespace platform {
@@ -16,6 +18,38 @@ namespace {
 
 constexpr const char* PLAIN_CLIP = "platform.display.TimelineClip";
 constexpr const char* EMOJI_FONT = "Noto Color Emoji";
+
+// One synchronous build of a tree: how deep it stands and what it has made so far. Library symbols bound
+// to classes can place each other across files, which no single description shows its parser.
+struct BuildState {
+    int depth = 0;
+    uint64_t objects = 0;
+};
+BuildState& buildState() {
+    static BuildState state;
+    return state;
+}
+
+class BuildScope {
+public:
+    BuildScope(const ChildDef& def, const std::shared_ptr<const SymbolDef>& owner) {
+        BuildState& state = buildState();
+        if (state.depth == 0) state.objects = 0;
+        const std::string file = owner ? owner->file : std::string();
+        if (state.depth >= Instantiator::MAX_BUILD_DEPTH)
+            throw MovieFormatError(file, def.pointer,
+                                   "clips built at most " + std::to_string(Instantiator::MAX_BUILD_DEPTH) +
+                                       " deep (the symbols place each other)");
+        if (++state.objects > MovieParser::MAX_OBJECTS)
+            throw MovieFormatError(
+                file, def.pointer,
+                "at most " + std::to_string(MovieParser::MAX_OBJECTS) + " display objects built at once");
+        ++state.depth;
+    }
+    ~BuildScope() { --buildState().depth; }
+    BuildScope(const BuildScope&) = delete;
+    BuildScope& operator=(const BuildScope&) = delete;
+};
 
 Instantiator::ImageReader& imageReader() {
     static Instantiator::ImageReader reader;
@@ -115,6 +149,7 @@ std::string Instantiator::classFor(const ChildDef& def) {
 std::shared_ptr<DisplayObject> Instantiator::build(const ChildDef& def,
                                                    const std::shared_ptr<const SymbolDef>& owner,
                                                    bool forStage) {
+    BuildScope scope(def, owner);
     switch (def.kind) {
         case ChildDef::Kind::Shape: {
             auto shape = std::make_shared<Shape>();

@@ -18,6 +18,9 @@ class Instantiator {
 public:
     using ImageReader = std::function<std::shared_ptr<BitmapData>(const std::string& installedPath)>;
 
+    // Clips inside clips, across the symbols of every movie loaded; a deeper build is refused.
+    static constexpr int MAX_BUILD_DEPTH = 64;
+
     // One child of a timeline. `owner` is the symbol whose timeline holds `def`.
     static std::shared_ptr<DisplayObject> build(const ChildDef& def,
                                                 const std::shared_ptr<const SymbolDef>& owner, bool forStage);

@@ -58,6 +58,12 @@ Ptr at(const Ptr& ptr, size_t index) {
     return Ptr(&ptr, index);
 }
 
+struct Nesting {
+    explicit Nesting(int& depth) : _depth(++depth) {}
+    ~Nesting() { --_depth; }
+    int& _depth;
+};
+
 class Parser {
 public:
     Parser(std::string file, const ClassRegistry& registry) : _file(std::move(file)), _registry(registry) {}
@@ -157,7 +163,7 @@ private:
             Value v = value(item, at(ptr, key));
             if (schema) {
                 auto field = std::find_if(schema->begin(), schema->end(),
-                                          [&](const auto& f) { return f.first == key; });
+                                          [&name = key](const auto& f) { return f.first == name; });
                 if (field == schema->end()) fail(at(ptr, key), "a field of record " + record.type());
                 std::string wrong = field->second.mismatch(v);
                 if (!wrong.empty()) fail(at(ptr, key), wrong.substr(wrong.rfind("expected ") == 0 ? 9 : 0));
@@ -266,6 +272,7 @@ private:
     // `childrenOnly`: the object is a child whose own "children" are a one-frame inline timeline.
     void timeline(const json& j, const Ptr& ptr, SymbolDef& s, bool childrenOnly) {
         TimelineDef& t = s.timeline;
+        uint64_t objects = 0;
         std::optional<int> declared;
         if (!childrenOnly && j.contains("frames"))
             declared = integer(j["frames"], at(ptr, "frames"), 1, 100000);
@@ -278,6 +285,12 @@ private:
             for (size_t i = 0; i < list.size(); ++i) {
                 t.children.push_back(child(list[i], at(lp, i), declared));
                 last = std::max(last, t.children.back().lastFrame);
+                // What placing this timeline once builds, symbols counted as often as they are placed.
+                const auto& symbol = t.children.back().symbol;
+                objects += 1 + (symbol ? _objects[symbol.get()] : 0);
+                if (objects > MovieParser::MAX_OBJECTS)
+                    fail(at(lp, i), "a timeline that builds at most " +
+                                        std::to_string(MovieParser::MAX_OBJECTS) + " display objects");
             }
         }
         if (!childrenOnly && j.contains("script")) t.scripts[1] = script(j["script"], at(ptr, "script"));
@@ -298,6 +311,7 @@ private:
                 last = std::max(last, frame);
             }
         }
+        _objects[&s] = objects;
         t.frameCount = declared.value_or(last);
         // Children without a span stand on every frame.
         for (auto& c : t.children)
@@ -408,6 +422,10 @@ private:
     }
 
     void clip(const json& j, const Ptr& ptr, ChildDef& c) {
+        // Symbols placed in symbols are read here as they are met, so the depth also bounds this recursion.
+        Nesting nesting(_clipDepth);
+        if (_clipDepth > MovieParser::MAX_CLIP_DEPTH)
+            fail(ptr, "clips nested at most " + std::to_string(MovieParser::MAX_CLIP_DEPTH) + " deep");
         allowKeys(j, ptr,
                   {"kind", "name", "frames", "x", "y", "scaleX", "scaleY", "rotation", "alpha", "visible",
                    "bounds", "symbol", "class", "children", "timeline", "script", "setup", "comment"});
@@ -574,13 +592,111 @@ private:
     const json* _symbolsJson = nullptr;
     std::map<std::string, std::shared_ptr<SymbolDef>> _symbols;
     std::set<std::string> _inProgress;
+    std::map<const SymbolDef*, uint64_t> _objects;
+    int _clipDepth = 0;
+};
+
+// Builds the document like the library's own reader, but knows where it stands, so that a malformed number,
+// a nesting too deep or an object too wide is reported at its JSON pointer, and it stops before the
+// recursion of the reading below could run out of stack.
+class BoundedReader {
+public:
+    BoundedReader(json& result, const std::string& file) : _dom(result), _file(file) {}
+
+    bool null() { return scalar(_dom.null()); }
+    bool boolean(bool v) { return scalar(_dom.boolean(v)); }
+    bool number_integer(json::number_integer_t v) { return scalar(_dom.number_integer(v)); }
+    bool number_unsigned(json::number_unsigned_t v) { return scalar(_dom.number_unsigned(v)); }
+    bool number_float(json::number_float_t v, const json::string_t& s) {
+        return scalar(_dom.number_float(v, s));
+    }
+    bool string(json::string_t& v) { return scalar(_dom.string(v)); }
+    bool binary(json::binary_t& v) { return scalar(_dom.binary(v)); }
+    bool start_object(std::size_t n) {
+        open(false);
+        return _dom.start_object(n);
+    }
+    bool key(json::string_t& k) {
+        Level& top = _levels.back();
+        top.key = k;
+        if (++top.count > MovieParser::MAX_OBJECT_KEYS)
+            fail("objects of at most " + std::to_string(MovieParser::MAX_OBJECT_KEYS) + " keys");
+        return _dom.key(k);
+    }
+    bool end_object() { return close(_dom.end_object()); }
+    bool start_array(std::size_t n) {
+        open(true);
+        return _dom.start_array(n);
+    }
+    bool end_array() { return close(_dom.end_array()); }
+    // A syntax error is placed by its line and column; a number out of range by where it stands.
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& e) {
+        const std::string expected = "well-formed JSON (" + std::string(e.what()) + ")";
+        if (dynamic_cast<const json::out_of_range*>(&e)) fail(expected);
+        throw MovieFormatError(_file, "", expected);
+    }
+
+private:
+    struct Level {
+        bool isArray;
+        size_t count = 0;  // keys seen, or the index of the next element
+        std::string key;
+    };
+
+    [[noreturn]] void fail(const std::string& expected) const {
+        std::string pointer;
+        for (const Level& l : _levels) {
+            if (l.isArray)
+                pointer += "/" + std::to_string(l.count);
+            else if (l.count > 0)
+                pointer += "/" + escapeToken(l.key);
+        }
+        throw MovieFormatError(_file, pointer, expected);
+    }
+    void open(bool isArray) {
+        if (_levels.size() >= MovieParser::MAX_JSON_DEPTH)
+            fail("lists and objects nested at most " + std::to_string(MovieParser::MAX_JSON_DEPTH) + " deep");
+        _levels.push_back(Level{isArray});
+    }
+    bool close(bool ok) {
+        _levels.pop_back();
+        return scalar(ok);
+    }
+    // A value is complete: the next one in a list has the next index.
+    bool scalar(bool ok) {
+        if (!_levels.empty() && _levels.back().isArray) ++_levels.back().count;
+        return ok;
+    }
+
+    nlohmann::detail::json_sax_dom_parser<json> _dom;
+    const std::string& _file;
+    std::vector<Level> _levels;
 };
 
 json parseJson(const std::string& text, const std::string& file) {
+    if (text.size() > MovieParser::MAX_FILE_BYTES)
+        throw MovieFormatError(file, "",
+                               "a description of at most " + std::to_string(MovieParser::MAX_FILE_BYTES) +
+                                   " bytes, not " + std::to_string(text.size()));
+    json result;
+    BoundedReader reader(result, file);
     try {
-        return json::parse(text);
-    } catch (const json::parse_error& e) {
+        json::sax_parse(text, &reader);
+    } catch (const MovieFormatError&) {
+        throw;
+    } catch (const json::exception& e) {
         throw MovieFormatError(file, "", "well-formed JSON (" + std::string(e.what()) + ")");
+    }
+    return result;
+}
+
+// Whatever the JSON library raises while a parsed document is read is a fault of the description.
+template <typename F>
+auto guarded(const std::string& file, F&& read) {
+    try {
+        return read();
+    } catch (const json::exception& e) {
+        throw MovieFormatError(file, "", "a readable description (" + std::string(e.what()) + ")");
     }
 }
 
@@ -589,7 +705,7 @@ json parseJson(const std::string& text, const std::string& file) {
 MovieDescription MovieParser::parse(const std::string& jsonText, const std::string& file,
                                     const ClassRegistry& registry) {
     json j = parseJson(jsonText, file);
-    return Parser(file, registry).movie(j);
+    return guarded(file, [&] { return Parser(file, registry).movie(j); });
 }
 
 MovieDescription MovieParser::parseFile(const std::string& path, const std::string& file,
@@ -605,7 +721,7 @@ MovieDescription MovieParser::parseFile(const std::string& path, const std::stri
 Value MovieParser::parseValue(const std::string& jsonText, const std::string& file,
                               const ClassRegistry& registry) {
     json j = parseJson(jsonText, file);
-    return Parser(file, registry).value(j, Ptr());
+    return guarded(file, [&] { return Parser(file, registry).value(j, Ptr()); });
 }
 
 }  // namespace platform

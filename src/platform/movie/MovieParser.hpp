@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
 
 #include "platform/movie/MovieDescription.hpp"
@@ -13,6 +15,13 @@ class ClassRegistry;
 // MovieFormatError with the file, the JSON pointer and what was expected; nothing is partly built.
 class MovieParser {
 public:
+    // Far above what the course needs; they keep a hostile file from exhausting the stack or the memory.
+    static constexpr size_t MAX_FILE_BYTES = 16 * 1024 * 1024;
+    static constexpr size_t MAX_JSON_DEPTH = 100;
+    static constexpr size_t MAX_OBJECT_KEYS = 1000;
+    static constexpr int MAX_CLIP_DEPTH = 32;
+    static constexpr uint64_t MAX_OBJECTS = 50000;  // built by one placement of a timeline
+
     // `file` names the description in messages (its path inside the installation or content folder).
     static MovieDescription parse(const std::string& jsonText, const std::string& file,
                                   const ClassRegistry& registry);

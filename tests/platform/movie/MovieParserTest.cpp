@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "platform/core/Log.hpp"
 #include "platform/movie/MovieFormatError.hpp"
 
 namespace platform::testing {
@@ -99,6 +100,93 @@ TEST_F(MovieParserTest, Malformed_ReportsFilePointerAndExpectation) {
                         HasSubstr("content/node/root.json: " + std::string(c.pointer)));
         }
     }
+}
+
+// What would exhaust the stack or the memory is refused at its place with the movie-format error: deep
+// nesting of lists or of clips (inline or through symbols), symbols placed in symbols until millions of
+// objects would be built, objects with too many keys, numbers out of range.
+TEST_F(MovieParserTest, Limits_RefuseDescriptionsThatWouldExhaustStackOrMemory) {
+    auto repeat = [](const std::string& text, int n) {
+        std::string out;
+        for (int i = 0; i < n; ++i) out += text;
+        return out;
+    };
+    std::string chain = R"({"symbols": {)";
+    for (int i = 0; i < 40; ++i)
+        chain += "\"S" + std::to_string(i) + R"(": {"children": [{"kind": "clip", "symbol": "S)" +
+                 std::to_string(i + 1) + "\"}]}, ";
+    chain += R"("S40": {}}})";
+    // Ten of the next symbol in each: 10^6 clips from a file of a few lines.
+    std::string fan = R"({"symbols": {)";
+    for (int i = 0; i < 6; ++i)
+        fan += "\"F" + std::to_string(i) + R"(": {"children": [)" +
+               repeat(R"({"kind": "clip", "symbol": "F)" + std::to_string(i + 1) + "\"}, ", 9) +
+               R"({"kind": "clip", "symbol": "F)" + std::to_string(i + 1) + "\"}]}, ";
+    fan += R"("F6": {}}, "children": [{"kind": "clip", "symbol": "F0"}]})";
+    std::string wide = "{";
+    for (int i = 0; i < 1200; ++i) wide += (i ? ", \"k" : "\"k") + std::to_string(i) + "\": 1";
+    wide += "}";
+    struct Case {
+        const char* what;
+        std::string json;
+        std::string pointer;  // where it is refused
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"28 KB of nested lists", R"({"comment": )" + std::string(28000, '[') + "}",
+         "/comment" + repeat("/0", 99), "lists and objects nested at most 100 deep"},
+        {"clips inside clips",
+         R"({"children": [)" + repeat(R"({"kind": "clip", "children": [)", 40) + repeat("]}", 40) + "]}",
+         repeat("/children/0", 33), "clips nested at most 32 deep"},
+        {"symbols placing symbols", chain, "/symbols/S32/children/0", "clips nested at most 32 deep"},
+        {"symbols fanning out", fan, "/symbols/F1/children/4", "at most 50000 display objects"},
+        {"an object of 1200 keys", R"({"settingsOverride": )" + wide + "}", "/settingsOverride/k1000",
+         "objects of at most 1000 keys"},
+        {"a frame rate of 1e400", R"({"frameRate": 1e400})", "/frameRate", "well-formed JSON"},
+        {"a param of -1e400", R"({"children": [{"kind": "clip", "script": {"log": [1, -1e400]}}]})",
+         "/children/0/script/log/1", "number overflow"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        try {
+            parse(c.json, "content/node/root.json");
+            ADD_FAILURE() << "accepted";
+        } catch (const MovieFormatError& e) {
+            EXPECT_EQ(e.file(), "content/node/root.json");
+            EXPECT_EQ(e.pointer(), c.pointer);
+            EXPECT_THAT(e.expected(), HasSubstr(c.expected));
+        }
+    }
+}
+
+// A component that makes a library component by name as it is built, as the framework's do.
+class MakesLoop : public TimelineClip {
+public:
+    MakesLoop() : _made(ClassRegistry::instance().create("test.Loop")) {}
+
+private:
+    std::shared_ptr<Object> _made;
+};
+
+// Classes whose bound symbols make each other cannot be seen from one file: the build stops at its
+// depth limit, logs where, and the rest of the movie still stands.
+TEST_F(MovieParserTest, Limits_BuildOfSymbolsThatMakeEachOtherStopsAtItsDepth) {
+    auto& r = ClassRegistry::instance();
+    r.define<TimelineClip>("test.Loop").base("platform.display.TimelineClip");
+    r.define<MakesLoop>("test.MakesLoop").base("platform.display.TimelineClip");
+    movies.push_back(
+        parse(R"({"children": [{"kind": "instance", "class": "test.MakesLoop"}]})", "library.json"));
+    r.bindSymbol("test.Loop", movies.back().main);
+    std::vector<std::string> errors;
+    auto previous = Log::setSink([&](LogLevel level, std::string_view text) {
+        if (level == LogLevel::Error) errors.emplace_back(text);
+    });
+    auto doc = show(
+        R"({"children": [{"kind": "instance", "class": "test.MakesLoop"}, {"kind": "shape", "items": []}]})");
+    Log::setSink(previous);
+    EXPECT_EQ(doc->numChildren(), 2);
+    ASSERT_EQ(errors.size(), 1u) << ::testing::PrintToString(errors);
+    EXPECT_THAT(errors.front(), HasSubstr("library.json: /children/0: expected clips built at most 64 deep"));
 }
 
 // Symbols are shared: every placement of one symbol refers to the same definition; spans default to

@@ -86,15 +86,18 @@ void CoreVideo::closeStream() {
 }
 
 void CoreVideo::listenToStatus(bool on) {
-    if (_statusListener) {
-        _stream->removeEventListener(_statusListener);
-        _statusListener = 0;
+    for (platform::ListenerId* id : {&_statusListener, &_errorListener}) {
+        if (*id) _stream->removeEventListener(*id);
+        *id = 0;
     }
     if (!on) return;
-    _statusListener = _stream->addEventListener(
-        platform::VideoStream::PLAY_COMPLETE, [self = weakAs<CoreVideo>()](platform::Event&) {
-            if (auto video = self.lock()) video->dispatchEvent(events::VidEvent(events::VidEvent::FINISHED));
-        });
+    auto finished = [self = weakAs<CoreVideo>()](platform::Event&) {
+        if (auto video = self.lock()) video->dispatchEvent(events::VidEvent(events::VidEvent::FINISHED));
+    };
+    _statusListener = _stream->addEventListener(platform::VideoStream::PLAY_COMPLETE, finished);
+    // A file that cannot be played (missing, damaged, not a video) is over before it began: whatever waits
+    // for its end, such as the intro, goes on instead of showing an empty screen.
+    _errorListener = _stream->addEventListener(platform::Event::IO_ERROR, finished);
 }
 
 void CoreVideo::seekTo(double seconds) {

@@ -66,6 +66,7 @@ private:
     double _duration = 0;
     std::shared_ptr<platform::VideoStream> _stream;
     platform::ListenerId _statusListener = 0;
+    platform::ListenerId _errorListener = 0;
     double _volume = 1;
 
     static inline StreamOpener _opener;

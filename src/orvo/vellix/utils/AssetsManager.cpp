@@ -7,6 +7,7 @@
 #include "orvo/utils/Logger.hpp"
 #include "orvo/vellix/consts/CommonProps.hpp"
 #include "orvo/vellix/utils/AppPropsManager.hpp"
+#include "platform/core/Log.hpp"
 #include "platform/core/Runtime.hpp"
 #include "platform/media/MediaServices.hpp"
 #include "platform/media/SoundLoader.hpp"
@@ -88,14 +89,21 @@ bool AssetsManager::start(const AssetRequest& request) {
         logFailure("Asset request without a kind: \"" + request.name + "\"");
         return false;
     }
+    auto unanswered = [notify = request.failed] {
+        if (notify) notify();
+    };
     std::optional<std::string> path;
     try {
         path = filePath(request, folder);
     } catch (const std::exception& e) {
         logFailure("Asset path of \"" + request.name + "\" not found: " + e.what());
+        unanswered();
         return false;
     }
-    if (!path) return false;
+    if (!path) {
+        unanswered();
+        return false;
+    }
 
     if (request.type == AssetType::SVIDEO) {
         AssetCallback callback = std::move(_callback);
@@ -104,9 +112,10 @@ bool AssetsManager::start(const AssetRequest& request) {
     }
 
     uint64_t token = ++_loading;
-    auto failed = [token, file = *path](const std::string& reason) {
+    auto failed = [token, file = *path, unanswered](const std::string& reason) {
         if (token != _loading || !_isOccupied) return;
         logFailure("Asset not loaded: " + file + ": " + reason);
+        unanswered();
         finish(std::nullopt);
     };
     try {
@@ -123,6 +132,7 @@ bool AssetsManager::start(const AssetRequest& request) {
     } catch (const std::exception& e) {
         ++_loading;  // whatever the loader still answers is stale now
         logFailure("Asset not loaded: " + *path + ": " + e.what());
+        unanswered();
         return false;
     }
     return true;
@@ -166,7 +176,9 @@ std::optional<std::string> AssetsManager::filePath(const AssetRequest& request, 
         if (!joined.empty()) joined += "/";
         joined += segment;
     }
-    if (std::string why = platform::Installation::checkRelative(joined); !why.empty()) {
+    std::string why = platform::Installation::checkRelative(joined);
+    if (why.empty()) why = platform::Installation::checkLinks(joined);
+    if (!why.empty()) {
         logFailure("Asset path refused: \"" + relative + "\": " + why);
         return std::nullopt;
     }
@@ -202,6 +214,8 @@ void AssetsManager::loadPicture(uint64_t token, const std::string& path,
 
 void AssetsManager::logFailure(const std::string& text) {
     orvo::utils::Logger::msg("[class AssetsManager]", text);
+    // Beside the trace: a sound or picture the course lacks is a fault of the installation worth seeing.
+    platform::Log::warning("AssetsManager: " + text);
 }
 
 void AssetsManager::reset() {

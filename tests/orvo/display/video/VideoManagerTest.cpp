@@ -264,7 +264,8 @@ TEST_P(VideoManagerTest, ClicksInsideTheViewportInStageCoordinatesAreTheOnlyInte
     EXPECT_TRUE(journal.empty()) << "interaction is off";
 }
 
-TEST_P(VideoManagerTest, TheIntroRunEndsFromInsideANoticeAndAnUnplayableVideoWaitsForATap) {
+// A file that cannot be played ends like one played to its end: the intro does not wait for a tap.
+TEST_P(VideoManagerTest, TheIntroRunEndsFromInsideANoticeAlsoWhenTheVideoCannotBePlayed) {
     init();
     auto intro = std::make_shared<Observer>("intro", journal);
     intro->onNotice = [&intro](const std::string& type) {
@@ -273,21 +274,14 @@ TEST_P(VideoManagerTest, TheIntroRunEndsFromInsideANoticeAndAnUnplayableVideoWai
         VideoManager::reset();
     };
     for (const char* source : {"intro.mp4", "broken.mp4"}) {
+        SCOPED_TRACE(source);
         journal.clear();
         load(source, true);
         VideoManager::playVideo();
         VideoManager::register_(intro);
         host.advanceMs(1500);
-        if (std::string(source) == "intro.mp4") {
-            EXPECT_EQ(journal, (std::vector<std::string>{"app:activated", "app:finished", "intro:finished",
-                                                         "app:deactivated"}));
-        } else {
-            EXPECT_EQ(journal, std::vector<std::string>{"app:activated"}) << "no notice for a broken file";
-            host.tap({500, 400});
-            host.advanceMs(50);
-            EXPECT_EQ(journal, (std::vector<std::string>{"app:activated", "app:interaction",
-                                                         "intro:interaction", "app:deactivated"}));
-        }
+        EXPECT_EQ(journal, (std::vector<std::string>{"app:activated", "app:finished", "intro:finished",
+                                                     "app:deactivated"}));
         EXPECT_EQ(video()->parent(), nullptr);
     }
 }

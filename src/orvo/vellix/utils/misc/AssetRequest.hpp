@@ -27,6 +27,9 @@ struct AssetRequest {
     AssetCallback callback;
     // The file lies in its kind's common folder rather than below the shown movie's folder.
     bool isGlobal;
+    // Told, after the failure was logged, when the request gets no answer (a refused path, a file that
+    // cannot be read); optional.
+    std::function<void()> failed;
 };
 
 }  // namespace orvo::vellix::utils::misc

@@ -8,6 +8,7 @@
 #include "orvo/vellix/consts/CommonProps.hpp"
 #include "orvo/vellix/utils/AppPropsManager.hpp"
 #include "orvo/vellix/utils/AssetsManager.hpp"
+#include "platform/core/Runtime.hpp"
 #include "platform/events/Event.hpp"
 
 namespace vu::tamble::display::misc {
@@ -20,14 +21,22 @@ using orvo::vellix::utils::AppPropsManager;
 std::shared_ptr<TambleIntro> TambleIntro::create() {
     auto intro = std::make_shared<TambleIntro>();
     std::weak_ptr<TambleIntro> weak = intro;
-    orvo::vellix::utils::AssetsManager::assetRequest(orvo::vellix::utils::misc::AssetRequest(
+    orvo::vellix::utils::misc::AssetRequest request(
         VIDEO, orvo::enum_::types::AssetType::SVIDEO,
         [weak](const orvo::vellix::utils::misc::AssetResult& result) {
             auto self = weak.lock();
             if (self && std::holds_alternative<std::string>(result))
                 self->videoPathReceived(std::get<std::string>(result));
         },
-        true));
+        true);
+    // A video whose path is refused cannot be played: the intro is skipped, on a later turn, once the
+    // application listens for its end.
+    request.failed = [weak] {
+        platform::Runtime::current().scheduler().post([weak] {
+            if (auto self = weak.lock()) self->notifyForVidEvent(VidEvent::FINISHED);
+        });
+    };
+    orvo::vellix::utils::AssetsManager::assetRequest(std::move(request));
     VideoManager::register_(intro);
     return intro;
 }
