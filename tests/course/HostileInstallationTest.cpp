@@ -229,6 +229,24 @@ TEST_F(HostileFiles, ASoundThatLeadsOutsideIsNotPlayedAndIsNamedInAWarning) {
     }
 }
 
+// A picture linked from outside is not read from there: it is logged with its path, and the page around it
+// still shows.
+TEST_F(HostileFiles, APictureLinkedFromOutsideIsNamedAndItsPageStillShows) {
+    const fs::path picture = fs::path("assets") / "images" / "hostile.png";
+    boot([&](const fs::path& c) {
+        write(c / "externalSWF" / "{Pages}" / "root.json",
+              R"({"documentClass": "vu.tamble.swf.SWF", "children": [
+            {"kind": "instance", "class": "vu.tamble.props.SWFProps", "name": "props"},
+            {"kind": "bitmap", "name": "picture", "image": "assets/images/hostile.png"}]})");
+        fs::copy_file(c / "assets" / "images" / "words" / "acrobat.png", c / picture);
+        linkFromOutside(c / picture);
+    });
+    startAtHome();
+    EXPECT_TRUE(driver->open(movie("{Pages}")));
+    EXPECT_EQ(driver->moviePath(), movie("{Pages}"));
+    EXPECT_TRUE(logged("error", {"assets/images/hostile.png", "through a link"})) << trace();
+}
+
 // An intro that cannot be played is skipped: the home movie comes by itself, at once, instead of a plain
 // screen until someone taps.
 TEST_F(HostileFiles, AnIntroThatCannotBePlayedIsSkipped) {
