@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -276,7 +277,14 @@ protected:
             if (wrongFirst && round == 0) {
                 const double rest = wrong->restLine();
                 driver->tap(*wrong);
-                driver->advanceMs(700);
+                // It sinks into its floating on the lower line: once down it floats on without a jump.
+                double last = wrong->y(), largestAfterSinking = 0;
+                for (int frame = 1; frame <= 17; ++frame) {
+                    driver->advanceTicks(1);
+                    if (frame > 14) largestAfterSinking = std::max(largestAfterSinking, std::abs(wrong->y() - last));
+                    last = wrong->y();
+                }
+                EXPECT_LT(largestAfterSinking, 8) << "no balloon floats faster than 8 px a frame";
                 driver->tap(*wrong);
                 driver->advanceMs(700);
                 EXPECT_EQ(heard(), (Strings{"balloonsWrong.mp3", "balloonsWrong.mp3"}));
