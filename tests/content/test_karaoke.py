@@ -81,6 +81,22 @@ def appearances(text, s):
         out.append(at)
 
 
+def script_starts():
+    """Each timed script's items as (start, end), by script id."""
+    out, current = {}, None
+    with open(os.path.join(ROOT, "assets", "scripts", "karaoke.script"), encoding="utf-8") as f:
+        for line in f:
+            words = line.split()
+            if not words or words[0].startswith("#"):
+                continue
+            if words[0] == "script":
+                current = out.setdefault(words[1], set())
+            elif "-" in words[0] and words[0].split("-")[0].isdigit():
+                a, b = words[0].split("-")
+                current.add((int(a), int(b)))
+    return out
+
+
 class Reading:
     def __init__(self, unit):
         movie = load(unit, "Lesson 2/Activity 1")
@@ -151,6 +167,14 @@ class ReadingFigures(unittest.TestCase):
                     self.assertLess(a1, b0, "picture windows overlap")
                     if unit >= 8 and not (unit == 12 and b0 - a1 in (70, 50)):
                         self.assertGreaterEqual(b0 - a1, 290)
+
+    def test_a_picture_growing_in_a_pause_is_named_in_that_pause(self):
+        starts = script_starts()
+        for unit in FIGURES:
+            with self.subTest(unit=unit):
+                said = starts["readingUnit%d" % unit]
+                for p in Reading(unit).alone():
+                    self.assertIn((p["startTime"], p["endTime"]), said, "picture %d is grown in silence" % p["imageIndex"])
 
     def test_every_piece_is_in_the_text_at_its_appearance(self):
         for unit in FIGURES:

@@ -195,7 +195,8 @@ def reading_movie(unit, reading):
 def reading_script(unit, reading):
     out = ["script readingUnit%d" % unit, "length %d" % (reading.items[-1].end + 1200)]
     for it in reading.items:
-        if it.kind == "text" and it.spoken:
+        # The text as it is read, and each picture that grows on its own named in its pause.
+        if it.spoken:
             out.append("%d-%d %s" % (it.start, it.end, it.spoken))
     return out
 

@@ -3,6 +3,7 @@
 The text marks each text item with brackets, "[nut]", in reading order; the brackets are not part of the
 page text. Between the brackets:
   {P:🥜}   a stand-alone picture: it grows in a pause, when no text is lit;
+  {P:🪺 nest}  one the voice names in its pause;
   {p:🥜}   a picture paired with the text item after it: it grows while that piece is lit;
   {=3}     the third bracketed item lit once more, the same characters, later on;
   {~}      (Unit 3) the next bracketed item is lit over the item before it and the pause around it.
@@ -71,7 +72,8 @@ def parse(marked):
             j = marked.index("}", i)
             tag = marked[i + 1:j]
             if tag.startswith("P:"):
-                tokens.append(("alone", tag[2:]))
+                picture, _, name = tag[2:].partition(" ")
+                tokens.append(("alone", picture, name))
             elif tag.startswith("p:"):
                 tokens.append(("paired", tag[2:]))
             elif tag.startswith("="):
@@ -119,7 +121,7 @@ def layout(marked, first, last, gap, lo, hi, picture_gap=250, fixed=None, again_
             pending = len(pictures)
         elif t[0] == "alone":
             pictures.append(t[1])
-            slots.append({"items": [Item("picture", picture=len(pictures))], "w": 520, "kind": "alone"})
+            slots.append({"items": [Item("picture", picture=len(pictures), spoken=t[2])], "w": 520, "kind": "alone"})
         elif t[0] == "over":
             over = True
         elif t[0] in ("text", "again"):
