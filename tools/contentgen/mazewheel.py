@@ -52,6 +52,12 @@ LABEL_AT = {
     15: (112, 590),
 }
 
+# The library pieces' own extents: a placeholder of that size places a piece at its own size.
+SOUND_BUTTON_BOUNDS = [-38, -38, 76, 78]
+WHEEL_BOUNDS = [-489.39, -536.4, 971.87, 1016.4]
+IGUANA_BOUNDS = [-137.57, -270, 261.53, 297.5]
+DOG_BOUNDS = [-77.5, -324.5, 156, 334.5]
+
 MAZES = {
     5: (["QUEEN", "RABBIT", "ROBOT", "PARROT", "ROCKET", "NEST", "OCTOPUS"], [2, 4, 7, 11, 10, 13, 15]),
     10: (["WATCH", "WELL", "WATERMELON", "WINDOW", "VAN", "VASE", "VIOLET", "VIOLIN", "UMBRELLA", "UGLY"],
@@ -159,10 +165,60 @@ def maze_movie(unit):
         "PHCustomNode": {"bounds": [-10, -10, 20, 20]},
         "PHMazeLabel": {"bounds": [-55, -55, 110, 112]},
         "PHMazePlayer": {"bounds": [-24.42, -104.34, 48.84, 108.78]},
-        "PHSoundButton": {"bounds": [-36, -36, 72, 76]},
+        "PHSoundButton": {"bounds": SOUND_BUTTON_BOUNDS},
     }
     return game_movie("Games, Unit %d: the maze. Hear a word, tap its picture and the explorer walks there."
                       % unit, symbols, [game])
+
+
+WHEELS = {
+    4: ["QUESTION", "QUIZ", "QUILT", "QUEEN", "PARROT", "PANDA", "PEN", "ORANGE", "OLIVE", "OCTOPUS", "NUT",
+        "NEST"],
+    8: ["QUESTION", "UP", "RABBIT", "UGLY", "ROBOT", "ROCKET", "UMBRELLA", "SUN", "SNAKE", "TENT", "STAR",
+        "PANDA"],
+}
+# The wheel is drawn with its pictures 370 from its centre; the page shows it at this size, so every
+# picture stays on the stage and clear of the bars.
+WHEEL_SCALE = 0.6
+WHEEL_AT = (606, 366)
+IGUANA_AT = (150, 590)
+DOG_AT = (930, 600)
+
+
+def meadow():
+    """A sky over a meadow, in game coordinates."""
+    x0, y0 = local(0, 0)
+    return [shape([rect(x0, y0, 1024, 768, "#BFE8FF"), ellipse(x0 - 200, y0 + 430, 800, 420, "#9BD97E"),
+                   ellipse(x0 + 400, y0 + 460, 900, 420, "#8ED16F"),
+                   circle(x0 + 120, y0 + 170, 40, WHITE, 0.8), circle(x0 + 160, y0 + 160, 50, WHITE, 0.8),
+                   circle(x0 + 205, y0 + 172, 36, WHITE, 0.8)])]
+
+
+def wheel_movie(unit):
+    children = meadow()
+    wx, wy = local(*WHEEL_AT)
+    wheel = placeholder("PHWheel", "PHWheel", wx, wy, "WHEEL")
+    wheel["scaleX"] = wheel["scaleY"] = WHEEL_SCALE
+    ix, iy = local(*IGUANA_AT)
+    dx, dy = local(*DOG_AT)
+    bx, by = local(70, 150)
+    children += [
+        wheel,
+        placeholder("PHIguana", "PHIguana", ix, iy, "IGUANA"),
+        placeholder("PHDogJuggler", "PHDogJuggler", dx, dy, "DOG_JUGGLER"),
+        placeholder("PHSoundButton", "PHSoundButton", bx, by, "SOUND_BUTTON", params={"frame": 2}),
+    ]
+    game = placeholder("PHWheelGame", "PHWheelGame", ORIGIN[0], ORIGIN[1], "WHEEL_GAME", controller=True,
+                       params={"wheelPictures": [{"$enum": "WheelPicture." + p} for p in WHEELS[unit]]},
+                       children=children)
+    symbols = {
+        "PHWheel": {"bounds": WHEEL_BOUNDS},
+        "PHIguana": {"bounds": IGUANA_BOUNDS},
+        "PHDogJuggler": {"bounds": DOG_BOUNDS},
+        "PHSoundButton": {"bounds": SOUND_BUTTON_BOUNDS},
+    }
+    return game_movie("Games, Unit %d: the wheel. Hear a word, watch the iguana's letter, tap the picture as it "
+                      "goes round." % unit, symbols, [game])
 
 
 def game_movie(comment, symbols, page_children):
@@ -176,6 +232,8 @@ def game_movie(comment, symbols, page_children):
 def main():
     for unit in MAZES:
         write("{Games}/Unit %d" % unit, maze_movie(unit))
+    for unit in WHEELS:
+        write("{Games}/Unit %d" % unit, wheel_movie(unit))
 
 
 if __name__ == "__main__":

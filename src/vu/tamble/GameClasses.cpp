@@ -7,6 +7,7 @@
 #include "vu/tamble/containers/games/LetterGameClasses.hpp"
 #include "vu/tamble/containers/games/WellDone.hpp"
 #include "vu/tamble/containers/games/mazegame/MazeClasses.hpp"
+#include "vu/tamble/containers/games/wheelgame/WheelClasses.hpp"
 #include "vu/tamble/containers/games/misc/Letter.hpp"
 #include "vu/tamble/containers/games/misc/LettersGameRoundProps.hpp"
 #include "vu/tamble/containers/games/misc/SuccessAnimationType.hpp"
@@ -39,6 +40,7 @@ void registerGameClasses(platform::ClassRegistry& registry) {
     containers::games::registerRobotsClasses(registry);
     containers::games::registerBalloonsClasses(registry);
     containers::games::registerLetterBubblesClasses(registry);
+    containers::games::wheelgame::registerWheelClasses(registry);
 }
 
 }  // namespace vu::tamble

@@ -95,6 +95,11 @@ std::vector<int> TambleButtonBar::setupWithSWF(
     }
     setActiveButtons(ids);
     activeButtons = ids;
+    // A stop of every tween as the last movie went (games and the dictionary do one) can leave the bar
+    // halfway; each new movie finds it where its sub-menu says.
+    const double y = subMenuVisible ? Y_SUBMENU : Y_DEFAULT;
+    if (this->y() != y && !platform::Tween::isTweening(*this))
+        platform::Tween::to(sharedAs<platform::DisplayObject>(), SUBMENU_TIME, {{"y", y}});
     return ids;
 }
 
