@@ -222,6 +222,101 @@ TEST_F(InstalledAssets, LetterFilesFollowTheConvention) {
     }
 }
 
+// The letter sounds, measured on the files as a child hears them.
+namespace sound {
+
+// Level (dBFS) of each 10 ms frame, or of each `ms` frame.
+std::vector<double> levels(const Pcm& pcm, int ms = 10) {
+    std::vector<double> out;
+    const std::size_t f = Pcm::kRate / 1000 * std::size_t(ms);
+    for (std::size_t i = 0; i + f <= pcm.samples.size(); i += f) out.push_back(db(pcm.rms(i, i + f)));
+    return out;
+}
+
+// The part below 900 Hz, where voicing lives (two-pole low-pass, run twice).
+Pcm below900(const Pcm& pcm) {
+    const double w = std::tan(3.14159265358979 * 900.0 / Pcm::kRate), q = std::sqrt(0.5);
+    const double n = 1.0 / (1.0 + w / q + w * w);
+    const double b0 = w * w * n, b1 = 2 * b0, a1 = 2 * (w * w - 1) * n, a2 = (1 - w / q + w * w) * n;
+    Pcm out = pcm;
+    for (int pass = 0; pass < 2; ++pass) {
+        double x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+        for (auto& v : out.samples) {
+            const double y = b0 * v + b1 * x1 + b0 * x2 - a1 * y1 - a2 * y2;
+            x2 = x1, x1 = v, y2 = y1, y1 = y;
+            v = static_cast<float>(y);
+        }
+    }
+    return out;
+}
+
+// The frames [first, last) of the longest run within `withinDb` of the loudest frame.
+std::pair<std::size_t, std::size_t> heldRun(const std::vector<double>& level, double withinDb) {
+    const double top = *std::max_element(level.begin(), level.end());
+    std::pair<std::size_t, std::size_t> best{0, 0};
+    for (std::size_t i = 0; i < level.size();) {
+        if (level[i] < top - withinDb) {
+            ++i;
+            continue;
+        }
+        std::size_t j = i;
+        while (j < level.size() && level[j] >= top - withinDb) ++j;
+        if (j - i > best.second - best.first) best = {i, j};
+        i = j;
+    }
+    return best;
+}
+
+// Milliseconds from the first to the last frame within `dropDb` of the loudest.
+double heardMs(const std::vector<double>& level, double dropDb) {
+    const double top = *std::max_element(level.begin(), level.end());
+    std::size_t first = level.size(), last = 0;
+    for (std::size_t i = 0; i < level.size(); ++i)
+        if (level[i] >= top - dropDb) first = std::min(first, i), last = i;
+    return first <= last ? 10.0 * double(last - first + 1) : 0.0;
+}
+
+}  // namespace sound
+
+// Continuants held about half a second at an even level, the voiced ones voiced to their end (their level
+// below 900 Hz as even as the whole); h, w and y held as far as they go; stops short.
+TEST_F(InstalledAssets, LetterSoundsAreHeldOrShortAsTheyAreTaught) {
+    struct Held {
+        char letter;
+        bool voiced;
+        double minMs;
+    };
+    const Held held[] = {{'f', false, 420}, {'l', true, 420}, {'m', true, 420}, {'n', true, 420},
+                         {'r', true, 420},  {'s', false, 420}, {'v', true, 420}, {'z', true, 420},
+                         {'h', false, 260}, {'w', true, 260},  {'y', true, 260}};
+    for (const auto& h : held) {
+        SCOPED_TRACE(std::string(1, h.letter));
+        const Pcm pcm = heard(assetgen::Plan::poolPath(std::string(1, h.letter)));
+        if (pcm.samples.empty()) continue;
+        // Over 30 ms, as the ear takes a level (noise flickers in shorter frames).
+        const auto level = sound::levels(pcm, 30);
+        // Held: a run of frames within 3 dB of the loudest lasts as long as the sound should.
+        const auto [a, b] = sound::heldRun(level, 3.0);
+        EXPECT_GE(30.0 * double(b - a), h.minMs);
+        EXPECT_LE(30.0 * double(b - a), 700.0);
+        if (!h.voiced) continue;
+        // Voiced to the end: below 900 Hz the level stays within 4 dB over the whole held run.
+        const auto low = sound::levels(sound::below900(pcm), 30);
+        const auto [lo, hi] = std::minmax_element(low.begin() + long(a), low.begin() + long(b));
+        EXPECT_LE(*hi - *lo, 4.0);
+        // And that band carries the sound, not a hiss above it.
+        EXPECT_GE(*lo, *std::max_element(level.begin() + long(a), level.begin() + long(b)) - 12.0);
+    }
+    for (char c : std::string("bdgkpt")) {
+        SCOPED_TRACE(std::string(1, c));
+        const Pcm pcm = heard(assetgen::Plan::poolPath(std::string(1, c)));
+        if (pcm.samples.empty()) continue;
+        const double ms = sound::heardMs(sound::levels(pcm), 30.0);
+        EXPECT_GE(ms, 30.0);
+        EXPECT_LE(ms, 140.0);
+    }
+}
+
 TEST_F(InstalledAssets, MisspeltFileSaysTheRealWord) {
     EXPECT_EQ(bytesOf(kAssets / assetgen::Plan::poolPath("octapus")),
               bytesOf(kAssets / assetgen::Plan::poolPath("octopus")));

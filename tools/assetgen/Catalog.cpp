@@ -210,7 +210,9 @@ void Catalog::loadLetters(const std::vector<TableLine>& lines) {
         }
         const std::string l(1, e.letter);
         // The letter-file convention: "x" the sound as taught, "xLetter" the name, "xLetterSound" both.
-        addUtterance({l, Spoken::parse("/" + e.sound + "/", line.where), e.soundPace, line.where});
+        auto sound = Spoken::parse("/" + e.sound + "/", line.where);
+        sound.front().kind = SpokenSegment::Kind::Sound;
+        addUtterance({l, sound, e.soundPace, line.where});
         addUtterance({l + "Letter", Spoken::parse("/" + e.name + "/", line.where), 1.0, line.where});
         addUtterance(
             {l + "LetterSound", Spoken::parse("@" + l + "Letter | @" + l, line.where), 1.0, line.where});

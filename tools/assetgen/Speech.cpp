@@ -95,6 +95,30 @@ Pcm Speech::phones(const std::string& phones, double stretch, double f0Shift, do
     return synth("pau " + phones + " pau", true, stretch, f0Shift, noteHz);
 }
 
+Speech::Timed Speech::timedPhones(const std::string& phones, double stretch, double f0Shift) {
+    std::lock_guard lock(_mutex);
+    std::srand(1);
+    const std::string input = "pau " + phones + " pau";
+    std::unique_ptr<cst_utterance, void (*)(cst_utterance*)> utt(new_utterance(), delete_utterance);
+    utt_set_input_text(utt.get(), input.c_str());
+    utt_init(utt.get(), _voice);
+    feat_set_float(utt->features, "duration_stretch", static_cast<float>(stretch));
+    feat_set_float(utt->features, "f0_shift", static_cast<float>(f0Shift));
+    cst_utterance* done = utt_synth_phones(utt.get());
+    const cst_wave* wave = done == nullptr ? nullptr : utt_wave(done);
+    if (wave == nullptr || wave->num_samples <= 0) {
+        throw std::runtime_error("speech: the voice produced nothing for '" + input + "'");
+    }
+    Timed out{resample(wave->samples, wave->num_samples, wave->sample_rate), {}};
+    double start = 0.0;
+    for (cst_item* seg = relation_head(utt_relation(done, "Segment")); seg != nullptr; seg = item_next(seg)) {
+        const double end = item_feat_float(seg, "end");
+        out.segments.push_back({item_feat_string(seg, "name"), start, end});
+        start = end;
+    }
+    return out;
+}
+
 Pcm Speech::synth(const std::string& input, bool phones, double stretch, double f0Shift, double noteHz) {
     std::lock_guard lock(_mutex);
     std::srand(1);

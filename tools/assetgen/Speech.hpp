@@ -4,6 +4,7 @@
 
 #include <mutex>
 #include <string>
+#include <vector>
 
 struct cst_voice_struct;
 
@@ -20,6 +21,18 @@ public:
     // the voice's pitch held near that note instead of its speaking melody.
     Pcm text(const std::string& text, double stretch, double f0Shift, double noteHz = 0);
     Pcm phones(const std::string& phones, double stretch, double f0Shift, double noteHz = 0);
+
+    // The whole wave of "pau <phones> pau", pauses included, with where the voice put each phone (seconds).
+    struct Segment {
+        std::string phone;
+        double start = 0;
+        double end = 0;
+    };
+    struct Timed {
+        Pcm audio;
+        std::vector<Segment> segments;
+    };
+    Timed timedPhones(const std::string& phones, double stretch, double f0Shift);
 
 private:
     Speech();

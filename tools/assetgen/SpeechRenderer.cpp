@@ -1,5 +1,6 @@
 #include "assetgen/SpeechRenderer.hpp"
 
+#include "assetgen/LetterSound.hpp"
 #include "assetgen/Speech.hpp"
 
 #include <stdexcept>
@@ -33,6 +34,11 @@ Pcm SpeechRenderer::raw(const std::vector<SpokenSegment>& segments, double pace,
                 break;
             case SpokenSegment::Kind::Phones:
                 piece = Speech::instance().phones(s.value, v.phoneStretch * pace, v.f0Shift, noteHz);
+                break;
+            case SpokenSegment::Kind::Sound:
+                // Sung on a note, a letter's sound is sung like any other phones.
+                piece = noteHz > 0 ? Speech::instance().phones(s.value, v.phoneStretch * pace, v.f0Shift, noteHz)
+                                   : LetterSound::make(s.value, v.f0Shift, pace);
                 break;
             case SpokenSegment::Kind::Ref: {
                 const Utterance& u = _catalog.utterances.at(s.value);

@@ -83,6 +83,7 @@ std::string Spoken::canonical(const std::vector<SpokenSegment>& segments) {
     for (const auto& s : segments) {
         const char* tag = s.kind == SpokenSegment::Kind::Text     ? "T"
                           : s.kind == SpokenSegment::Kind::Phones ? "P"
+                          : s.kind == SpokenSegment::Kind::Sound  ? "S"
                                                                   : "R";
         out += std::string(tag) + "[" + s.value + "]";
     }
