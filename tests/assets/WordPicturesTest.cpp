@@ -6,6 +6,7 @@
 #include "assetgen/Verifier.hpp"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -40,7 +41,8 @@ TEST(WordPictures, NoTwoWordsShareAnEmoji) {
 // Every drawing is a word picture of the course, and draws its word on a square with clear corners.
 TEST(WordPictures, EveryDrawingIsUsedAndDrawsOnAClearSquare) {
     const auto& pictures = courseTables().pictures;
-    const fs::path dir = fs::path(testing::TempDir()) / "word-drawings";
+    // A folder of this run's own: another checkout's tests may draw into the same temporary folder at once.
+    const fs::path dir = fs::path(testing::TempDir()) / ("word-drawings-" + std::to_string(::getpid()));
     fs::create_directories(dir);
     for (const std::string& word : assetgen::PictureDrawings::words()) {
         SCOPED_TRACE(word);
