@@ -200,6 +200,27 @@ TEST_F(LetterPage, ARefreshAfterTheLastPictureCancelsItsLabel) {
     EXPECT_NEAR(first - ended("theLetterP.mp3"), 3500, FRAME + 1);
 }
 
+// A refresh while a picture grows or a label fades ends the tween with its end notice: the picture starts
+// its own animation at scale 0, out of sight, and the label says its word once, before the narration
+// starts again and cuts it.
+TEST_F(LetterPage, ARefreshDuringAGrowthOrAFadeEndsItWithItsEndNotice) {
+    openPage(1);
+    auto& image = *lpr->images()[0];
+    auto& label = *lpr->labels()[0];
+    when([&] { return image.scaleX() > 0; }, 40000);
+    driver->tapBarButton(ButtonBarButtons::REFRESH);
+    EXPECT_EQ(image.scaleX(), 0);
+    EXPECT_TRUE(image.isAnimating());
+
+    const double e = when([&] { return label.alpha() > 0; }, 40000);
+    ASSERT_FALSE(std::isnan(e));
+    driver->clearSounds();
+    driver->tapBarButton(ButtonBarButtons::REFRESH);
+    EXPECT_EQ(label.alpha(), 0);
+    driver->advanceMs(2500);
+    EXPECT_EQ(heard(), (Strings{"nut.mp3", "theLetterN.mp3"}));
+}
+
 // The two writing boards, once they answer: the first tap writes the letter stroke by stroke (the frames
 // run one after another and it rests written), a tap on the other board meanwhile finishes the first at
 // once and writes the second; a written board only says its sound; a refresh makes both unwritten.

@@ -2,8 +2,8 @@
 """Writes every unit's picture scene ("Lesson 1/Activity 2"), what its bubbles and people say, and the
 sound files it names:
 
-    scenes.py   # content/{Unit N}/Lesson 1/Activity 2/root.json, assets/files/scenes.txt and the scenes'
-                # block of assets/utterances.txt
+    scenes.py [--check]   # content/{Unit N}/Lesson 1/Activity 2/root.json, assets/files/scenes.txt and
+                          # the scenes' block of assets/utterances.txt
 
 The page is one picture: the scene on the left, its three speech bubbles along the sky and its people and
 things below; a tap on any of them plays its little animation and says its sentence or word. The exercise
@@ -24,6 +24,7 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "libraryart"))
 from colouring import line_art  # noqa: E402
 from colouring_pictures import PICTURES, TURNS  # noqa: E402
+from pieces import finish, write, write_file  # noqa: E402
 
 SCENE = (36, 100, 620, 532)     # x, y, width, height of the scene
 PANEL = (668, 100, 322, 532)    # the exercise's panel
@@ -426,20 +427,13 @@ def sound_files():
     return "\n".join(out) + "\n"
 
 
-def write_text(path, text_):
-    old = open(path, encoding="utf-8").read() if os.path.exists(path) else None
-    if old != text_:
-        with open(path, "w", encoding="utf-8") as f:
-            f.write(text_)
-
-
 BEGIN, END = "# >>> the picture scenes, written by tools/contentgen/scenes.py", "# <<< the picture scenes"
 
 
 def main():
     for unit in UNITS:
         write(folder(unit), movie(unit))
-    write_text(os.path.join(ROOT, "assets", "files", "scenes.txt"), sound_files())
+    write_file(os.path.join(ROOT, "assets", "files", "scenes.txt"), sound_files())
     path = os.path.join(ROOT, "assets", "utterances.txt")
     table = open(path, encoding="utf-8").read()
     block = "\n".join([BEGIN] + ["%s: %s" % r for r in recordings()] + [END])
@@ -447,7 +441,8 @@ def main():
         table = re.sub(re.escape(BEGIN) + r".*?" + re.escape(END), lambda _: block, table, flags=re.S)
     else:
         table = table.rstrip("\n") + "\n\n" + block + "\n"
-    write_text(path, table)
+    write_file(path, table)
+    finish("scenes.py")
 
 
 if __name__ == "__main__":
