@@ -33,7 +33,8 @@ void renderFrame(CourseDriver& driver) {
     benchmark::DoNotOptimize(driver.host().renderer().render(driver.host().stage()));
 }
 
-std::shared_ptr<vu::tamble::display::components::audioplayer::TambleAudioPlayer> player(CourseDriver& driver) {
+std::shared_ptr<vu::tamble::display::components::audioplayer::TambleAudioPlayer> player(
+    CourseDriver& driver) {
     auto bar = std::dynamic_pointer_cast<vu::tamble::display::buttonbar::TambleButtonBar>(driver.bar());
     return bar ? bar->getAudioPlayer() : nullptr;
 }
@@ -67,7 +68,8 @@ void timeFrames(benchmark::State& state, CourseDriver& driver, Frame&& beforeFra
         auto begin = std::chrono::steady_clock::now();
         driver.advanceTicks(1);
         if (state.range(0)) renderFrame(driver);
-        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count());
+        state.SetIterationTime(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count());
     }
     if (!driver.uncaughtErrors().empty()) state.SkipWithError(driver.uncaughtErrors().front().c_str());
 }

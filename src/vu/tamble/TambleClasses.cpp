@@ -1,5 +1,6 @@
 #include "vu/tamble/TambleClasses.hpp"
 
+#include <algorithm>
 #include <string>
 
 #include "orvo/vellix/interfaces/IProps.hpp"
@@ -248,6 +249,32 @@ void registerSongPage(platform::ClassRegistry& r) {
     r.define<AnimatingSongMC>(Library::ANIMATING_SONG_MC).base(animated);
 }
 
+// The page audio player tells one listener of each event type, so a page with two components that follow
+// its start would leave one of them deaf: the content compiler refuses such a page.
+void registerPageRules(platform::ClassRegistry& r) {
+    using library::Library;
+    r.addPageCheck([](const std::vector<platform::ComponentPlacement>& page,
+                      std::vector<std::pair<std::string, std::string>>& problems) {
+        const std::string always[] = {Library::SONG, Library::KARAOKE_CONTROLLER, Library::KARAOKE_SONG_CONTROLLER,
+                                      Library::AUDIO_DEPENDENT_CONTAINER};
+        std::string first;
+        for (const auto& c : page) {
+            bool follows = std::find(std::begin(always), std::end(always), c.className) != std::end(always);
+            // An exercise follows it when its params make it wait for the page audio.
+            if (!follows && c.params) {
+                const platform::Value* dependent = c.params->find("isAudioPlayerDependent");
+                follows = dependent && dependent->isBool() && dependent->asBool();
+            }
+            if (!follows) continue;
+            if (first.empty())
+                first = c.pointer;
+            else
+                problems.emplace_back(c.pointer, "a second component that follows the page audio player's start "
+                                                 "(the first is at " + first + "); only one of them would hear it");
+        }
+    });
+}
+
 }  // namespace
 
 void registerTambleClasses(platform::ClassRegistry& registry) {
@@ -264,6 +291,7 @@ void registerTambleClasses(platform::ClassRegistry& registry) {
     registerKaraoke(registry);
     registerComponentClasses(registry);
     registerSongPage(registry);
+    registerPageRules(registry);
     registerExerciseClasses(registry);
     registerGameClasses(registry);
     registerDictionaryClasses(registry);

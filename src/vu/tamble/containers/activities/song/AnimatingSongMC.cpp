@@ -23,6 +23,8 @@ void AnimatingSongMC::continueAnimation(bool) {
     AnimatingMC::continueAnimation(true);
 }
 
-void AnimatingSongMC::refresh() { ControllerWithPH::refresh(); }
+void AnimatingSongMC::refresh() {
+    ControllerWithPH::refresh();
+}
 
 }  // namespace vu::tamble::containers::activities::song

@@ -89,7 +89,8 @@ void Song::refresh() {
 
 void Song::destroy() {
     listenToPlayer(false);
-    if (showTimer != 0 && platform::Runtime::exists()) platform::Runtime::current().scheduler().cancel(showTimer);
+    if (showTimer != 0 && platform::Runtime::exists())
+        platform::Runtime::current().scheduler().cancel(showTimer);
     showTimer = 0;
     audioPlayer.reset();
     _musicBox.reset();

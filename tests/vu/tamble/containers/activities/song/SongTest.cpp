@@ -77,7 +77,7 @@ TEST_F(SongTest, TheThemeFadesInWhenTheBoxReachesFrame61AndTheBoxThenHoldsWithMo
     host.advanceMs(1200);
     playToBoxFrame(60);
     EXPECT_EQ(theme().currentFrame(), 60 - 24 * 2);  // both started at frame 2 and the theme loops
-    EXPECT_DOUBLE_EQ(themeAlpha(), 0);  // frame 60 and after, before the tick that shows 61
+    EXPECT_DOUBLE_EQ(themeAlpha(), 0);               // frame 60 and after, before the tick that shows 61
     host.advanceTicks(1);
     host.advanceMs(1000);
     EXPECT_GT(themeAlpha(), 0.2);
