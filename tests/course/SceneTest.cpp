@@ -122,9 +122,13 @@ TEST_F(Scenes, EveryBubbleAndClipPlaysItsAnimationAndSaysItsSound) {
             EXPECT_TRUE(clip->isAnimating());
             if (before) {
                 EXPECT_EQ(before->clip()->currentFrame(), 2);
-                if (!before->sound().empty() && before->sound() != clip->sound()) EXPECT_FALSE(playing(before->sound()));
+                if (!before->sound().empty() && before->sound() != clip->sound()) {
+                    EXPECT_FALSE(playing(before->sound()));
+                }
             }
-            if (!clip->sound().empty()) EXPECT_TRUE(playing(clip->sound()));
+            if (!clip->sound().empty()) {
+                EXPECT_TRUE(playing(clip->sound()));
+            }
             driver->advanceMs(1500);
             EXPECT_EQ(clip->clip()->currentFrame(), clip->clip()->totalFrames());
             before = clip;
