@@ -55,9 +55,7 @@ protected:
 
 class KaraokeSong : public Karaoke {
 protected:
-    void SetUp() override {
-        Karaoke::SetUp();
-    }
+    void SetUp() override { Karaoke::SetUp(); }
     void open(int unit) {
         openUnit(unit, "Lesson 1/Activity 3");
         auto found = driver->findAll<KaraokeSongController>();
@@ -97,9 +95,9 @@ TEST_F(KaraokeSong, ShowsTheVerseBeingSungAndTheNextOneBetweenVerses) {
         int at;
         const char* shown;
     };
-    for (const Step& s : {Step{3000, "1:-"}, Step{5500, "1:1"}, Step{7400, "1:-"}, Step{8000, "1:2"},
-                          Step{16000, "2:-"}, Step{21000, "2:4"}, Step{30000, "3:-"}, Step{41000, "3:9"},
-                          Step{44000, "3:-"}}) {
+    for (const Step& s :
+         {Step{3000, "1:-"}, Step{5500, "1:1"}, Step{7400, "1:-"}, Step{8000, "1:2"}, Step{16000, "2:-"},
+          Step{21000, "2:4"}, Step{30000, "3:-"}, Step{41000, "3:9"}, Step{44000, "3:-"}}) {
         runTo(s.at);
         EXPECT_EQ(shown(), s.shown) << "at " << player()->progress() << " ms";
     }
@@ -172,6 +170,56 @@ TEST_F(KaraokeSong, UnitEightSingsItsOwnSecondVerse) {
     }
 }
 
+// Every one of the course's karaoke songs, readings and song pages opens and follows its player.
+TEST_F(Karaoke, EveryKaraokeSongReadingAndSongPageFollowsItsPlayer) {
+    startAtHome();
+    std::vector<std::string> songPages;
+    for (const char* pair :
+         {"Nn", "Oo", "Pp", "Qq", "Rr", "Ss", "Tt", "Uu", "Vv", "Ww", "Xx", "Yy", "Zz", "The Alphabet"})
+        songPages.push_back(std::string("{Songs}/") + pair);
+    songPages.push_back("{The Alphabet}/Activity 2");
+    for (int unit = 1; unit <= 13; ++unit)
+        songPages.push_back("{Unit " + std::to_string(unit) + "}/Lesson 2/Activity 2");
+    auto play = [&](const std::string& folder) {
+        EXPECT_TRUE(driver->open(movie(folder))) << folder;
+        driver->settle(200);
+        if (!CourseDriver::isShown(*player())) {
+            driver->tapBarButton(ButtonBarButtons::AUDIOPLAYER);
+            driver->settle(500);
+        }
+        togglePlay();
+    };
+    for (int unit = 1; unit <= 13; ++unit) {
+        const std::string folder = "{Unit " + std::to_string(unit) + "}";
+        SCOPED_TRACE(folder);
+        play(folder + "/Lesson 1/Activity 3");
+        auto song = driver->findAll<KaraokeSongController>();
+        ASSERT_EQ(song.size(), 1u);
+        runTo(5600);  // the first word of the first line
+        const auto& firstLine = song.front()->groups().front()->guides().front();
+        EXPECT_TRUE(firstLine->visible());
+        EXPECT_GT(firstLine->traceMask()->width(), 0);
+        play(folder + "/Lesson 2/Activity 1");
+        auto reading = driver->findAll<KaraokeController>();
+        ASSERT_EQ(reading.size(), 1u);
+        runTo(reading.front()->texts()->props().front()->startTime + 100);  // the first piece is lit
+        const auto& field = reading.front()->texts()->texts().front();
+        bool lit = false;
+        for (int i = 0; i < static_cast<int>(field->text().size()); ++i)
+            lit = lit || field->getTextFormat(i, i + 1).color == 0x0033FFu;
+        EXPECT_TRUE(lit);
+    }
+    for (const auto& folder : songPages) {
+        SCOPED_TRACE(folder);
+        play(folder);
+        auto songs = driver->findAll<Song>();
+        ASSERT_EQ(songs.size(), 1u);
+        runTo(3500);
+        EXPECT_GT(songs.front()->musicBox()->clip()->currentFrame(), 61);
+        EXPECT_GT(songs.front()->themeAnimation()->alpha(), 0);
+    }
+}
+
 class KaraokeReading : public Karaoke {
 protected:
     void open(int unit) {
@@ -219,7 +267,8 @@ TEST_F(KaraokeReading, PiecesLightAtTheirTimesAndPicturesGrowWithThem) {
     // The tenth "nut" of the text, the fifth one lit on its own.
     int tenth = 0;
     for (const auto& item : reading->texts()->props())
-        if (auto t = std::dynamic_pointer_cast<vu::tamble::containers::activities::karaoke::misc::KaraokeTextProps>(item))
+        if (auto t = std::dynamic_pointer_cast<
+                vu::tamble::containers::activities::karaoke::misc::KaraokeTextProps>(item))
             if (t->string == "nut" && t->occurence == 10) tenth = t->startTime;
     ASSERT_GT(tenth, 0);
     runTo(tenth + 100);
@@ -360,6 +409,7 @@ TEST_F(SongPage, TheAlphabetSongPlaysToItsEndWhichRestsThePage) {
     togglePlay();
     runTo(6000);
     EXPECT_NE(playing().find("sounds/{The Alphabet}/Activity 2/song.mp3"), std::string::npos) << playing();
+    driver->capturePng(testing::TempDir() + "song-page-alphabet.png");
     ASSERT_TRUE(driver->waitFor([&] { return boxFrame() == 2; }, 40000));
     EXPECT_EQ(player()->progress(), 0);
     driver->settle(2200);
@@ -377,12 +427,11 @@ TEST_F(SongPage, EverySongNodeHasItsBarItsTitleAndItsWayBack) {
     const std::vector<int> songs = {B::HOME, B::BACK, B::REFRESH, B::AUDIOPLAYER};
     const std::vector<int> withPrevious = {B::HOME, B::BACK, B::PREV, B::REFRESH, B::AUDIOPLAYER};
     startAtHome();
-    for (const Node& n : {Node{"{Songs}/Nn", "{Songs}", songs, {"Songs"}},
-                          Node{"{Songs}/Zz", "{Songs}", songs, {"Songs"}},
-                          Node{"{Songs}/The Alphabet", "{Songs}", songs, {"Songs"}},
-                          Node{"{The Alphabet}/Activity 2", "{The Alphabet}", withPrevious, {"The Alphabet"}},
-                          Node{"{Unit 9}/Lesson 2/Activity 2", "{Unit 9}/Lesson 2", withPrevious,
-                               {"Unit 9", "Lesson 2"}}}) {
+    for (const Node& n :
+         {Node{"{Songs}/Nn", "{Songs}", songs, {"Songs"}}, Node{"{Songs}/Zz", "{Songs}", songs, {"Songs"}},
+          Node{"{Songs}/The Alphabet", "{Songs}", songs, {"Songs"}},
+          Node{"{The Alphabet}/Activity 2", "{The Alphabet}", withPrevious, {"The Alphabet"}},
+          Node{"{Unit 9}/Lesson 2/Activity 2", "{Unit 9}/Lesson 2", withPrevious, {"Unit 9", "Lesson 2"}}}) {
         SCOPED_TRACE(n.folder);
         ASSERT_TRUE(driver->open(movie(n.folder)));
         driver->settle();
