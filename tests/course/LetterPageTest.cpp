@@ -13,6 +13,7 @@
 #include "platform/display/TimelineClip.hpp"
 #include "vu/tamble/containers/activities/listenpointrepeat/ListenPointRepeat.hpp"
 #include "vu/tamble/containers/activities/tracing/AnimatingTrace.hpp"
+#include "vu/tamble/consts/Colors.hpp"
 #include "vu/tamble/containers/exercises/color/ColorExercise.hpp"
 
 namespace course_test {
@@ -272,7 +273,19 @@ TEST_F(LetterPage, TheColouringIsOnThePageAfterThePresentation) {
     driver->tapBarButton(ButtonBarButtons::INT_NEXT);
     driver->settle();
     EXPECT_TRUE(driver->findAll<ListenPointRepeat>().empty());
-    ASSERT_EQ(driver->findAll<vu::tamble::containers::exercises::color::ColorExercise>().size(), 1u);
+    auto colouring = driver->findAll<vu::tamble::containers::exercises::color::ColorExercise>();
+    ASSERT_EQ(colouring.size(), 1u);
+    // Yellow, blue, red and green; the picture takes the one picked, with "correct.mp3".
+    auto& crayons = colouring.front()->getPalette()->colors();
+    ASSERT_EQ(crayons.size(), 4u);
+    auto& area = *colouring.front()->colorables().at(0);
+    driver->clearSounds();
+    driver->tap(area);
+    driver->tap(dynamic_cast<platform::DisplayObject&>(*crayons[0]));
+    driver->tap(area);
+    driver->advanceTicks(2);
+    EXPECT_EQ(area.color(), vu::tamble::consts::Colors::YELLOW);
+    EXPECT_EQ(heard(), Strings{"correct.mp3"});
 }
 
 }  // namespace

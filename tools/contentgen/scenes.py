@@ -280,7 +280,7 @@ def colouring(colour, colours, words):
     n = len(words)
     top = y + 96
     room = h - 96 - 110
-    side = min(170, room / n - 10)
+    side = min(170, room / n - 26)
     scale = side / 230
     cx = x + w / 2
     art, areas = [], []
