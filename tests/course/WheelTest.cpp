@@ -79,6 +79,7 @@ TEST_P(WheelGames, TwelvePicturesFoundThenAgain) {
     ASSERT_TRUE(game);
     const auto& wheel = game->getWheel();
     ASSERT_EQ(wheel->getLabels().size(), 12u);
+    EXPECT_NEAR(wheel->scaleX(), wheel->scaleY(), 0.005) << "the wheel is round on the page";
     EXPECT_EQ(game->getSoundButton()->currentFrame(), 2);
     EXPECT_EQ(game->getInfoButton()->textField()->text(), "Listen, look and tap on the correct picture.");
     EXPECT_EQ(wheel->turnedFrames(), 0) << "still under the panel";

@@ -2,13 +2,31 @@
 """Writes the picture-word games of the Games section: the maze games of Units 5 and 10 and the wheel
 games of Units 4 and 8.
 
-    mazewheel.py
+    mazewheel.py [--check]   # with --check, writes nothing and fails when a committed movie differs
 
 A maze is a garden of sandy paths between the points of its graph; the explorer starts at the gate on
 the left, and each picture stands at the end of the path the explorer takes to reach it.
 """
 
+import json
+import sys
+
 from page import *  # noqa: F401,F403
+from page import write as write_movie
+
+CHECK = "--check" in sys.argv
+STALE = []
+
+
+def write(folder, data):
+    if not CHECK:
+        write_movie(folder, data)
+        return
+    path = os.path.join(CONTENT, folder, "root.json")
+    text = json.dumps(data, indent=1, ensure_ascii=False) + "\n"
+    old = open(path, encoding="utf-8").read() if os.path.exists(path) else None
+    if old != text:
+        STALE.append(os.path.relpath(path, ROOT))
 
 # Stage point of each game's origin: the info panel and the well-done picture stand there.
 ORIGIN = (512, 372)
@@ -54,7 +72,7 @@ LABEL_AT = {
 
 # The library pieces' own extents: a placeholder of that size places a piece at its own size.
 SOUND_BUTTON_BOUNDS = [-38, -38, 76, 78]
-WHEEL_BOUNDS = [-489.39, -536.4, 971.87, 1016.4]
+WHEEL_BOUNDS = [-640, -640, 1280, 1280]
 IGUANA_BOUNDS = [-137.57, -270, 261.53, 297.5]
 DOG_BOUNDS = [-77.5, -324.5, 156, 334.5]
 
@@ -234,6 +252,10 @@ def main():
         write("{Games}/Unit %d" % unit, maze_movie(unit))
     for unit in WHEELS:
         write("{Games}/Unit %d" % unit, wheel_movie(unit))
+    for path in STALE:
+        print("%s is not what tools/contentgen/mazewheel.py writes; run it and commit the result" % path)
+    if STALE:
+        sys.exit(1)
 
 
 if __name__ == "__main__":

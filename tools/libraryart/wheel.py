@@ -16,6 +16,7 @@ WHEEL_PICTURES = ["bee", "alligator", "apple", "dragon", "clock", "ball", "igloo
                   "rocket", "umbrella", "sun", "snake", "tent", "star"]
 LABEL_R = 72  # in the wheel's own units; the page shows the wheel smaller
 RADIUS = 370
+EXTENT = 640
 RIM_COLOURS = [RED, ORANGE, YELLOW, GREEN, TEAL, SKY, PURPLE, PINK]
 
 
@@ -50,6 +51,9 @@ def wheel():
         petals.append(ellipse(math.cos(a) * 120 - 55, math.sin(a) * 120 - 55, 110, 110,
                               RIM_COLOURS[i % len(RIM_COLOURS)], ln=line(5, WHITE)))
     kids = [
+        # Clear, but it fixes the wheel's extent whatever frame the pictures' bursts stand on, so a page
+        # places the wheel at the size it asks for.
+        shape([rect(-EXTENT, -EXTENT, 2 * EXTENT, 2 * EXTENT, WHITE, 0)]),
         shape([circle(0, 10, RADIUS + 100, darker(SKY, 0.35), 0.35)]),
         shape(band),
         shape([circle(0, 0, RADIUS + 92, None, ln=line(10, WHITE)),

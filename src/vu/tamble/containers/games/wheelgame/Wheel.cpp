@@ -19,6 +19,9 @@ using platform::Tween;
 
 void Wheel::initWithStage(platform::Event*) {
     collectChildrenToVector(labels);
+    // The track and its hub never change while the pictures ride over them: drawn once, then only copied.
+    for (const auto& child : children())
+        if (!std::dynamic_pointer_cast<WheelLabel>(child)) child->setCacheAsBitmap(true);
     auto self = sharedAs<Wheel>();
     for (const auto& label : labels)
         label->addEventListener(ButtonEvent::CLICKED,
