@@ -257,7 +257,12 @@ INSTANTIATE_TEST_SUITE_P(
                   {"files/f.txt", "/: s\n"}},
                  "scripts/s.script",
                  3,
-                 "cannot fit"}),
+                 "cannot fit"},
+        BadTable{"AScriptHurriedBeyondUnderstanding",
+                 {{"utterances.txt", kWords}, {"scripts/s.script", "script s\nfastest 0.3\n100 @cat\n"}},
+                 "scripts/s.script",
+                 2,
+                 "the fastest pace must be 0.45 to 1"}),
     [](const testing::TestParamInfo<BadTable>& info) { return std::string(info.param.name); });
 
 TEST(AssetGenerator, CommandLineFailsWithTheTableLine) {

@@ -42,7 +42,7 @@ RenderedScript ScriptRenderer::render(const TimedScript& script, const SpeechRen
         }
         const int window = limit - item.startMs;
         const double noteHz = item.noteMidi > 0 ? 440.0 * std::pow(2.0, (item.noteMidi - 69) / 12.0) : 0.0;
-        const double fastest = item.noteMidi > 0 ? kFastestSung : kFastest;
+        const double fastest = item.noteMidi > 0 ? kFastestSung : script.fastest;
         Pcm audio = speech.item(item.segments, script.pace, noteHz);
         const int natural = lengthMs(audio);
         if (natural > window) {

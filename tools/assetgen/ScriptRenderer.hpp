@@ -26,7 +26,6 @@ public:
                                  const Pcm* backing = nullptr);
 
     static constexpr int kGapMs = 30;        // silence kept before the next item
-    static constexpr double kFastest = 0.6;  // the fastest pace, as a fraction of normal length
     // A sung word may be hurried further: held on one note, it stays clear where speech would blur.
     static constexpr double kFastestSung = 0.5;
     static constexpr int kTailMs = 300;

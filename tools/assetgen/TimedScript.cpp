@@ -96,6 +96,13 @@ std::vector<TimedScript> TimedScript::parseFile(const std::vector<TableLine>& li
             }
             continue;
         }
+        if (key == "fastest") {
+            script.fastest = LineReader::number(rest, line.where, "the fastest pace");
+            if (script.fastest < 0.45 || script.fastest > 1) {
+                throw TableError(line.where, "the fastest pace must be 0.45 to 1");
+            }
+            continue;
+        }
         if (key == "length") {
             script.lengthMs = timeMs(rest, line.where, "the length");
             if (script.lengthMs <= 0) {
@@ -125,7 +132,8 @@ std::vector<TimedScript> TimedScript::parseFile(const std::vector<TableLine>& li
 
 std::string TimedScript::canonical() const {
     std::string out = "length=" + std::to_string(lengthMs) + ";tune=" + tune + "@" + std::to_string(tuneDb) +
-                      ";pace=" + std::to_string(pace);
+                      ";pace=" + std::to_string(pace) +
+                      ";fastest=" + std::to_string(fastest);
     for (const auto& item : items) {
         out += ";" + std::to_string(item.startMs) + "-" + std::to_string(item.endMs.value_or(-1)) + "~" +
                std::to_string(item.noteMidi) + ":" +

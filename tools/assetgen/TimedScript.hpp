@@ -24,6 +24,7 @@ struct TimedScript {
     std::string tune;      // a tune of tunes/ played under the voice, repeated to the end; empty: none
     double tuneDb = -9.0;  // its level against the voice
     double pace = 1.0;     // the voice's pace before any item is hurried: below 1 is brisker
+    double fastest = 0.6;  // how fast a hurried spoken item may be said, as a fraction of its natural length
     std::vector<ScriptItem> items;
     SourceRef where;
 

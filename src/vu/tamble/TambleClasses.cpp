@@ -10,6 +10,7 @@
 #include "vu/tamble/DictionaryClasses.hpp"
 #include "vu/tamble/ExerciseClasses.hpp"
 #include "vu/tamble/GameClasses.hpp"
+#include "vu/tamble/StoryClasses.hpp"
 #include "vu/tamble/Tamble.hpp"
 #include "vu/tamble/consts/Colors.hpp"
 #include "vu/tamble/containers/TambleMasterContainer.hpp"
@@ -295,6 +296,7 @@ void registerTambleClasses(platform::ClassRegistry& registry) {
     registerExerciseClasses(registry);
     registerGameClasses(registry);
     registerDictionaryClasses(registry);
+    registerStoryClasses(registry);
     library::registerArtworkChecks(registry);
     containers::exercises::color::registerColorClasses(registry);
     containers::activities::registerLetterClasses(registry);

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "platform/movie/ClassRegistry.hpp"
+
+namespace vu::tamble {
+
+// The illustrated stories: the story page, its panels, their speech bubbles and sound spots.
+void registerStoryClasses(platform::ClassRegistry& registry);
+
+}  // namespace vu::tamble
