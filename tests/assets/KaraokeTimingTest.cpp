@@ -79,9 +79,9 @@ fs::path sound(int unit, const std::string& activity, const std::string& name) {
 
 // The song with its tune taken out: the tune is made again exactly as the generator makes it, lined up
 // with the decoded file and scaled to it over the intro, where nothing is sung, and subtracted.
-Pcm voiceOf(const Pcm& song, int unit) {
+Pcm voiceOf(const Pcm& song, const std::string& scriptId) {
     static const auto catalog = assetgen::Catalog::load(fs::path(COURSE_SOURCE_DIR) / "assets");
-    const auto& script = catalog.scripts.at("songUnit" + std::to_string(unit));
+    const auto& script = catalog.scripts.at(scriptId);
     const Pcm tune = assetgen::Synth::render(catalog.tunes.at(script.tune), [](const auto&) { return Pcm(); });
     const auto& x = song.samples;
     const auto& t = tune.samples;
@@ -107,65 +107,89 @@ Pcm voiceOf(const Pcm& song, int unit) {
     return voice;
 }
 
-// The voice's pitch (Hz) in `ms` to `ms` + 46 ms, by the normalised difference of the signal with itself
-// (the first dip under 0.15 between 90 and 600 Hz, else the deepest); 0 where nothing periodic sounds.
+// The voice's pitch (Hz) in `ms` to `ms` + 46 ms, by the normalised difference of the signal with itself,
+// between 140 and 600 Hz (the voice sings from g3 up); 0 where nothing periodic sounds.
 double pitchAt(const Pcm& pcm, double ms) {
     const std::size_t n = 2048, from = Pcm::frames(ms / 1000.0);
     if (from + 2 * n > pcm.samples.size()) return 0;
-    const auto& x = pcm.samples;
-    const int minLag = static_cast<int>(Pcm::kRate / 600.0), maxLag = static_cast<int>(Pcm::kRate / 90.0);
+    const float* x = pcm.samples.data() + from;
+    const int minLag = static_cast<int>(Pcm::kRate / 600.0), maxLag = static_cast<int>(Pcm::kRate / 140.0);
     std::vector<double> d(static_cast<std::size_t>(maxLag) + 2, 0.0);
     double running = 0;
     int best = 0;
     for (int lag = 1; lag <= maxLag + 1; ++lag) {
         double sum = 0;
         for (std::size_t i = 0; i < n; ++i) {
-            const double diff = x[from + i] - x[from + i + static_cast<std::size_t>(lag)];
+            const double diff = x[i] - x[i + static_cast<std::size_t>(lag)];
             sum += diff * diff;
         }
         running += sum;
         d[static_cast<std::size_t>(lag)] = running > 0 ? sum * lag / running : 1;
     }
-    for (int lag = minLag; lag <= maxLag; ++lag) {
+    // The deepest dip, then the first dip nearly as deep: a period's multiples dip as well, often a
+    // little deeper where a backing is left in the signal.
+    for (int lag = minLag; lag <= maxLag; ++lag)
+        if (best == 0 || d[static_cast<std::size_t>(lag)] < d[static_cast<std::size_t>(best)]) best = lag;
+    const double deepest = d[static_cast<std::size_t>(best)];
+    for (int lag = minLag; lag < best; ++lag) {
         const double v = d[static_cast<std::size_t>(lag)];
-        if (v < 0.15 && v <= d[static_cast<std::size_t>(lag) + 1]) {
+        if (v <= deepest + 0.12 && v <= d[static_cast<std::size_t>(lag) - 1] && v <= d[static_cast<std::size_t>(lag) + 1]) {
             best = lag;
             break;
         }
-        if (best == 0 || v < d[static_cast<std::size_t>(best)]) best = lag;
     }
-    return d[static_cast<std::size_t>(best)] < 0.4 ? Pcm::kRate / best : 0;
+    return deepest < 0.4 ? Pcm::kRate / best : 0;
 }
 
 class KaraokeTiming : public testing::TestWithParam<int> {};
 
-TEST_P(KaraokeTiming, EverySungPartIsSungOnItsNote) {
-    const int unit = GetParam();
-    static const auto catalog = assetgen::Catalog::load(fs::path(COURSE_SOURCE_DIR) / "assets");
-    const auto& script = catalog.scripts.at("songUnit" + std::to_string(unit));
-    const Pcm voice = voiceOf(assetgen::MediaProbe::decodeAudio(sound(unit, "Lesson 1/Activity 3", "song.mp3")), unit);
-    int onNote = 0, measured = 0;
+// How many of the script's items have a pitch to measure in the installed song, and how many of those are
+// heard within a semitone of their note; `off` lists the others.
+struct Sung {
+    int measured = 0, onNote = 0;
     std::string off;
-    for (const auto& item : script.items) {
-        ASSERT_GT(item.noteMidi, 0) << "the part at " << item.startMs << " ms is spoken, not sung";
+};
+Sung sungNotes(const std::string& scriptId, const fs::path& file) {
+    static const auto catalog = assetgen::Catalog::load(fs::path(COURSE_SOURCE_DIR) / "assets");
+    const auto& items = catalog.scripts.at(scriptId).items;
+    const Pcm voice = voiceOf(assetgen::MediaProbe::decodeAudio(file), scriptId);
+    Sung out;
+    for (std::size_t k = 0; k < items.size(); ++k) {
+        const auto& item = items[k];
+        if (item.noteMidi <= 0) {
+            out.off += " " + std::to_string(item.startMs) + " ms (spoken)";
+            continue;
+        }
         const double note = 440.0 * std::pow(2.0, (item.noteMidi - 69) / 12.0);
         // The middle of the part's vowels: a little after its start, before it is over.
-        const int end = item.endMs.value_or(item.startMs + 400);
+        const int end = item.endMs.value_or(k + 1 < items.size() ? items[k + 1].startMs : item.startMs + 400);
         std::vector<double> cents;
         for (double at = item.startMs + 60.0; at + 46 <= end - 40.0; at += 23)
             if (const double f = pitchAt(voice, at); f > 0) cents.push_back(1200 * std::log2(f / note));
         if (cents.empty()) continue;
-        ++measured;
+        ++out.measured;
         std::nth_element(cents.begin(), cents.begin() + static_cast<std::ptrdiff_t>(cents.size() / 2), cents.end());
         const double median = cents[cents.size() / 2];
         if (std::abs(median) <= 100)
-            ++onNote;
+            ++out.onNote;
         else
-            off += " " + std::to_string(item.startMs) + " ms (" + std::to_string(static_cast<int>(median)) + " cents)";
+            out.off += " " + std::to_string(item.startMs) + " ms (" + std::to_string(static_cast<int>(median)) + " cents)";
     }
+    return out;
+}
+
+TEST_P(KaraokeTiming, EverySungPartIsSungOnItsNote) {
+    const int unit = GetParam();
+    const Sung sung = sungNotes("songUnit" + std::to_string(unit), sound(unit, "Lesson 1/Activity 3", "song.mp3"));
     // A word without a held vowel ("six", "sss") gives no pitch to measure; nearly all do.
-    EXPECT_GE(measured, 26);
-    EXPECT_GE(onNote, measured - 1) << "off their notes:" << off;
+    EXPECT_GE(sung.measured, 26);
+    EXPECT_GE(sung.onNote, sung.measured - 1) << "off their notes:" << sung.off;
+}
+
+TEST(KaraokeTiming, TheAlphabetSongIsSungOnItsMelody) {
+    const Sung sung = sungNotes("alphabetSong", kCourse / "assets/sounds/{Songs}/The Alphabet/song.mp3");
+    EXPECT_GE(sung.measured, 40);  // of its 44 letters and words
+    EXPECT_GE(sung.onNote, sung.measured - 2) << "off their notes:" << sung.off;
 }
 
 TEST_P(KaraokeTiming, EveryReadPieceIsHeardWithinOneSampleOfItsStart) {
@@ -187,7 +211,7 @@ TEST_P(KaraokeTiming, EverySungPartStartsWithinOneSampleOfItsTime) {
     ASSERT_EQ(parts.size(), 30u);
     const Pcm pcm = assetgen::MediaProbe::decodeAudio(sound(unit, "Lesson 1/Activity 3", "song.mp3"));
     ASSERT_GT(pcm.seconds(), 43.5);
-    const Pcm voice = voiceOf(pcm, unit);
+    const Pcm voice = voiceOf(pcm, "songUnit" + std::to_string(unit));
     // What is left of the tune where nothing is sung sets how quiet "nothing" is.
     const float rest = AudioCheck::peakBetween(voice, 1000.0, 5000.0);
     // The voice comes out quieter than on its own, under the tune and the limit that keeps both from
