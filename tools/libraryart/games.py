@@ -16,6 +16,7 @@ def word_picture(word, box):
     """A word's picture drawn in `box` [x, y, w, h]: the generated picture of the word, never a card."""
     size = max(box[2], box[3])
     folder = "assets/images/words/" if size > 128 else "assets/images/words/128/"
+    # Numbers, never num()'s path text: the content compiler takes a box of numbers only.
     return {"image": folder + word + ".png", "box": [round(v, 2) for v in box]}
 
 

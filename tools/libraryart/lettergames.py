@@ -6,20 +6,7 @@ has explicit bounds that its placeholders repeat, so placing it never rescales i
 import math
 
 from art import *  # noqa: F401,F403
-from games import GAMES
-
-
-def word_picture(word, box):
-    """The generated picture of a word in `box` [x, y, w, h]."""
-    folder = "assets/images/words/" if max(box[2], box[3]) > 128 else "assets/images/words/128/"
-    return {"image": folder + word + ".png", "box": list(box)}
-
-
-def letter_picture(letter, box):
-    """The letter's own picture ("N" or "n") in its colour, as the letter pages show it."""
-    name = ("upper" if letter.isupper() else "lower") + letter.upper()
-    folder = "assets/images/letters/" if max(box[2], box[3]) > 128 else "assets/images/letters/128/"
-    return {"image": folder + name + ".png", "box": list(box)}
+from games import GAMES, letter_picture, word_picture
 
 FROG_LAKE = GAMES + "froglakegame."
 ROBOTS = GAMES + "robotsgame."
