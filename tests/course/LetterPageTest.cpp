@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "course/ExerciseTest.hpp"
+#include "course/FixtureInstallation.hpp"
 #include "orvo/vellix/consts/ButtonBarButtons.hpp"
 #include "orvo/vellix/utils/AudioManager.hpp"
 #include "platform/display/TimelineClip.hpp"
@@ -286,6 +287,38 @@ TEST_F(LetterPage, TheColouringIsOnThePageAfterThePresentation) {
     driver->advanceTicks(2);
     EXPECT_EQ(area.color(), vu::tamble::consts::Colors::YELLOW);
     EXPECT_EQ(heard(), Strings{"correct.mp3"});
+}
+
+// "{Short Narration}": four letters, and a narration that ends before the last of them drops. The letters
+// and the picture keep time of their own: every letter drops 500 ms after the one before and the picture
+// grows 3 s after the narration's end.
+class ShortNarration : public LetterPage {
+protected:
+    CourseDriver::Options options() const override {
+        CourseDriver::Options o;
+        o.installation = fixtureInstallation();
+        return o;
+    }
+};
+
+TEST_F(ShortNarration, TheLettersDropOnWhileThePictureComesAfterTheNarration) {
+    startAtHome();
+    atHome = true;
+    driver->clearSounds();
+    ASSERT_TRUE(driver->open(movie("{Short Narration}")));
+    auto found = driver->findAll<ListenPointRepeat>();
+    ASSERT_EQ(found.size(), 1u);
+    lpr = found.front();
+    ASSERT_EQ(lpr->letters().size(), 4u);
+    std::vector<double> drops;
+    for (const auto& letter : lpr->letters()) drops.push_back(when([&] { return letter->alpha() > 0; }, 5000));
+    for (size_t k = 1; k < drops.size(); ++k) EXPECT_NEAR(drops[k] - drops[k - 1], 500, FRAME + 1);
+    const double e = ended("knock.mp3");
+    ASSERT_FALSE(std::isnan(e));
+    EXPECT_LT(e, drops.back()) << "the narration must end before the last letter for this page to mean much";
+    const double grows = when([&] { return lpr->images()[0]->scaleX() > 0; });
+    EXPECT_NEAR(grows - e, 3000, FRAME + 1);
+    EXPECT_NEAR(when([&] { return anyTappable(); }) - e, 6000, FRAME + 1);
 }
 
 }  // namespace
