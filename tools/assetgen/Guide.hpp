@@ -35,7 +35,7 @@ public:
     static constexpr std::uint32_t kMarker = 0xFFFF0000;
 
     static void render(const GuideSpec& spec, const std::filesystem::path& png);
-    // Reads the file back: its size, and one marker per part on the path the spec draws.
+    // Reads the file back: its size, and one marker per part on the path the guide describes.
     static void verify(const GuideSpec& spec, const std::filesystem::path& png);
 };
 
