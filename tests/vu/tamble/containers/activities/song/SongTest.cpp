@@ -160,6 +160,21 @@ TEST_F(SongTest, StopAndRefreshRestBothClipsFadeTheThemeOutAndTheNextPlayOpensTh
     EXPECT_DOUBLE_EQ(themeAlpha(), 1);
 }
 
+TEST_F(SongTest, AStopWhileTheThemeFadesInTurnsTheFadeAroundFromWhereItStood) {
+    host.advanceMs(1200);
+    playToBoxFrame(61);
+    host.advanceMs(400);
+    const double reached = themeAlpha();
+    ASSERT_GT(reached, 0);
+    ASSERT_LT(reached, 1);
+    player->stopAudio();
+    host.advanceTicks(1);
+    EXPECT_LT(themeAlpha(), reached);
+    EXPECT_GT(themeAlpha(), 0);
+    host.advanceMs(2100);
+    EXPECT_DOUBLE_EQ(themeAlpha(), 0);
+}
+
 TEST_F(SongTest, StoppingDuringThePauseStartsTheNextPlayFromTheRestFrame) {
     host.advanceMs(1200);
     playToBoxFrame(30);
