@@ -152,14 +152,19 @@ def unit5():
                            page))
 
 
+# On the pages with page audio the tick stands above the opened audio player (x 603 on, y 574 down).
+LISTENING_TICK = (944, 516)
+
+
 # --- Unit 8: four rows, the page audio says which picture each row wants ----------------------------
 
 def unit8():
     rows = [["umbrella", "apple", "sun", "cat"], ["egg", "fox", "up", "ball"],
             ["hat", "ugly", "tree", "moon"], ["drum", "star", "nest", "under"]]
     right = [1, 3, 2, 4]
-    size, gap, line_gap = 96, 40, 18
-    left, top = 330, TOP + 70
+    # The last row ends above where the audio player opens (y 574), so it covers none of the pictures.
+    size, gap, line_gap = 90, 40, 14
+    left, top = 330, TOP + 66
     cells, placed, badges = [], [], []
     for r, words in enumerate(rows):
         y = top + r * (size + line_gap)
@@ -178,7 +183,7 @@ def unit8():
             shape([circle(110, 136, 30, PINK, ln=line(4, WHITE))]),
             shape(headphones(WHITE), x=110, y=136, sx=0.9)]
     page += badges
-    page.append(choice.exercise(params, pictured_cards(cells, size, 10, word), placed, (930, 580)))
+    page.append(choice.exercise(params, pictured_cards(cells, size, 10, word), placed, LISTENING_TICK))
     symbols = {"Mark": marker(size, size, 16), "PHSolutionButton": SOLUTION_SYMBOL}
     write(folder(8), movie("Unit 8, Lesson 3: the page audio says which picture to tap in each row.", symbols,
                            page, audio="audio.mp3"))
@@ -213,7 +218,7 @@ def unit11():
     params = {"isAudioPlayerDependent": True, "isMute": True, "settings": settings}
     page = [background(BAND[11]),
             instruction("Press play and listen. Can you hear x? Tap yes or no.", size=30)] + rows_art
-    page.append(choice.exercise(params, answers_art, placed, (930, 580)))
+    page.append(choice.exercise(params, answers_art, placed, LISTENING_TICK))
     symbols = {"Mark": marker(size, size, 16), "PHSolutionButton": SOLUTION_SYMBOL}
     write(folder(11), movie("Unit 11, Lesson 3: yes or no, row by row, as the page audio asks.", symbols, page,
                             audio="audio.mp3"))
