@@ -6,6 +6,8 @@
 #include "orvo/enum/states/ButtonState.hpp"
 #include "orvo/enum/states/VideoState.hpp"
 #include "orvo/vellix/containers/MasterContainer.hpp"
+#include "orvo/vellix/containers/games/cardgame/Card.hpp"
+#include "orvo/vellix/containers/games/cardgame/CardGame.hpp"
 #include "orvo/vellix/containers/menus/NavigationMenu.hpp"
 #include "orvo/vellix/containers/menus/buttons/NaviButtonWithContent.hpp"
 #include "orvo/vellix/containers/menus/buttons/NavigationButton.hpp"
@@ -163,6 +165,14 @@ void registerButtonBar(platform::ClassRegistry& r) {
         .implements("orvo.vellix.interfaces.IButtonBarButton");
 }
 
+void registerCardGame(platform::ClassRegistry& r) {
+    using namespace vellix::containers::games::cardgame;
+    r.define<Card>(Card::CLASS_NAME).base("orvo.vellix.display.components.buttons.SimpleButton");
+    r.define<CardGame>(CardGame::CLASS_NAME)
+        .base("orvo.vellix.display.components.ControllerWithPH")
+        .property("cardIDs", &CardGame::setCardIDs);
+}
+
 }  // namespace
 
 void registerOrvoClasses(platform::ClassRegistry& registry) {
@@ -173,6 +183,7 @@ void registerOrvoClasses(platform::ClassRegistry& registry) {
     registerButtonBar(registry);
     registerMenus(registry);
     registerTitlebar(registry);
+    registerCardGame(registry);
 }
 
 }  // namespace orvo

@@ -3,6 +3,7 @@
 #include "assetgen/PictureDrawings.hpp"
 
 #include <cmath>
+#include <string>
 
 namespace assetgen {
 
@@ -312,6 +313,51 @@ void net(DrawingKit& k) {
     k.ellipse(67, 34, 21, 9).stroke(0x455A64, 3.4);
 }
 
+
+std::string starPath(double cx, double cy, double r, double inner = 0.45) {
+    std::string d;
+    for (int i = 0; i < 10; ++i) {
+        const double a = -M_PI / 2 + i * M_PI / 5, rr = i % 2 ? r * inner : r;
+        d += (i ? " L " : "M ") + std::to_string(cx + std::cos(a) * rr) + " " + std::to_string(cy + std::sin(a) * rr);
+    }
+    return d + " Z";
+}
+
+// The face-down side of a pairs card: a deep blue card with a white rim and a starry pattern round one big
+// gold star, the same either way round.
+void cardBack(DrawingKit& k) {
+    k.rect(4, 4, 92, 92, 14).fill(0x2F5FD0, 2.4, 0.6);
+    k.rect(10, 10, 80, 80, 10).fill(0x4A7DF0, 0);
+    k.rect(10, 10, 80, 80, 10).stroke(WHITE, 3);
+    for (int row = 0; row < 4; ++row)
+        for (int col = 0; col < 4; ++col) {
+            if ((row == 1 || row == 2) && (col == 1 || col == 2)) continue;
+            k.path(starPath(21 + col * 19.3, 21 + row * 19.3, 4.6)).fillAlpha(0xBFD4FF, 0.85);
+        }
+    k.path(starPath(50, 52, 22)).fill(0xFFC928, 2, 0.7);
+    shine(k, 43, 40, 5, 9);
+}
+
+// The face-up side before the pair is found: a sunny card with a speaker's sound waves either side of a
+// dot, as the card speaks while it shows.
+void cardFront(DrawingKit& k) {
+    k.rect(4, 4, 92, 92, 14).fill(0xFFF4C2, 2.4, 0.75);
+    k.rect(10, 10, 80, 80, 10).stroke(0xFFB300, 3);
+    k.circle(50, 50, 9).fill(0xFF7A1A, 1.6, 0.7);
+    for (int i = 1; i <= 3; ++i) {
+        const double r = 9 + i * 9;
+        const std::string rs = std::to_string(r);
+        k.path("M " + std::to_string(50 + r * 0.62) + " " + std::to_string(50 - r * 0.78) + " Q " +
+               std::to_string(50 + r * 1.28) + " 50 " + std::to_string(50 + r * 0.62) + " " +
+               std::to_string(50 + r * 0.78))
+            .stroke(0xFF7A1A, 4.2);
+        k.path("M " + std::to_string(50 - r * 0.62) + " " + std::to_string(50 - r * 0.78) + " Q " +
+               std::to_string(50 - r * 1.28) + " 50 " + std::to_string(50 - r * 0.62) + " " +
+               std::to_string(50 + r * 0.78))
+            .stroke(0xFF7A1A, 4.2);
+    }
+}
+
 }  // namespace
 
 const std::vector<PictureDrawings::Entry>& PictureDrawings::things() {
@@ -319,6 +365,7 @@ const std::vector<PictureDrawings::Entry>& PictureDrawings::things() {
         {"glass", glass}, {"igloo", igloo}, {"ink", ink},           {"jam", jam},       {"jelly", jelly},
         {"milk", milk},   {"net", net},     {"omelette", omelette}, {"quilt", quilt},   {"quiz", quiz},
         {"tea", tea},     {"vase", vase},   {"well", well},         {"yogurt", yogurt}, {"zip", zip},
+        {"cardBack", cardBack}, {"cardFront", cardFront},
     };
     return table;
 }

@@ -25,6 +25,7 @@ from maze import maze_symbols  # noqa: E402
 from wheel import wheel_symbols  # noqa: E402
 from menus import menu_symbols  # noqa: E402
 from pages import page_symbols  # noqa: E402
+from pairs import pairs_symbols  # noqa: E402
 from shell import bar_symbols, player_symbols, title_symbols  # noqa: E402
 
 
@@ -32,7 +33,8 @@ def library():
     """The library movie, every symbol with its class."""
     symbols = {}
     for part in (bar_symbols(), player_symbols(), title_symbols(), menu_symbols(), page_symbols(),
-                 game_symbols(), maze_symbols(), letter_game_symbols(), wheel_symbols()):
+                 game_symbols(), maze_symbols(), letter_game_symbols(), wheel_symbols(),
+                 pairs_symbols()):
         for name, sym in part.items():
             if name in symbols:
                 raise SystemExit("symbol defined twice: " + name)

@@ -5,6 +5,7 @@
 #include "vu/tamble/containers/games/GamesAnimation.hpp"
 #include "vu/tamble/containers/games/InfoButton.hpp"
 #include "vu/tamble/containers/games/LetterGameClasses.hpp"
+#include "vu/tamble/containers/games/PairsGameClasses.hpp"
 #include "vu/tamble/containers/games/WellDone.hpp"
 #include "vu/tamble/containers/games/mazegame/MazeClasses.hpp"
 #include "vu/tamble/containers/games/wheelgame/WheelClasses.hpp"
@@ -41,6 +42,7 @@ void registerGameClasses(platform::ClassRegistry& registry) {
     containers::games::registerBalloonsClasses(registry);
     containers::games::registerLetterBubblesClasses(registry);
     containers::games::wheelgame::registerWheelClasses(registry);
+    containers::games::registerAudioPelmanismClasses(registry);
 }
 
 }  // namespace vu::tamble
