@@ -63,7 +63,7 @@ CourseProcess::CourseProcess(const std::string& executable, const std::vector<st
 }
 
 CourseProcess::~CourseProcess() {
-    if (_pid > 0) {
+    if (running()) {
         kill(_pid, SIGTERM);
         for (int i = 0; i < 200 && waitpid(_pid, nullptr, WNOHANG) == 0; ++i) usleep(10000);
         if (waitpid(_pid, nullptr, WNOHANG) == 0) {
@@ -78,7 +78,18 @@ CourseProcess::~CourseProcess() {
 }
 
 bool CourseProcess::running() {
-    return _pid > 0 && waitpid(_pid, nullptr, WNOHANG) == 0;
+    if (_pid <= 0 || _ended) return false;
+    int status = 0;
+    if (waitpid(_pid, &status, WNOHANG) == 0) return true;
+    _ended = true;
+    _status = status;
+    return false;
+}
+
+std::string CourseProcess::howItEnded() {
+    if (running()) return "still running";
+    if (WIFSIGNALED(_status)) return "ended by signal " + std::to_string(WTERMSIG(_status));
+    return "exited with " + std::to_string(WEXITSTATUS(_status));
 }
 
 double CourseProcess::residentMb() const {

@@ -26,6 +26,7 @@ public:
 
     double startedAt() const { return _startedAt; }
     bool running();
+    std::string howItEnded();  // "still running", or its exit status or signal
 
     double residentMb() const;
     double mainThreadCpuMs() const;
@@ -44,6 +45,8 @@ private:
     void readAudio();
 
     pid_t _pid = -1;
+    bool _ended = false;
+    int _status = 0;
     double _startedAt = 0;
     std::string _fifo;
     std::thread _reader;

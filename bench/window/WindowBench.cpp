@@ -10,7 +10,8 @@
 // Variants with SDL_RENDER_DRIVER set show the other ways of presenting on the same machine. Pictures of
 // each menu at rest are compared with the first variant's; `*_pixels_off` counts the pixels that differ
 // by more than a rounding. WINDOW_BENCH_SHOTS names a folder for those pictures (PPM). WINDOW_BENCH_RUNS
-// sets the runs per variant (3); each counter is the median of its runs.
+// sets the runs per variant (3); each counter is the median of its runs. `*_main_cpu_ms` is the main
+// thread's processor time over the same span as the figure beside it: the rest of that span is waiting.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -167,7 +168,12 @@ public:
     }
     Picture grab() {
         Picture p;
-        if (screen().grab(_place, p.pixels)) p.width = _place.width, p.height = _place.height;
+        // A window that was made again (as some renderers do when they start) is looked for afresh.
+        if (!screen().grab(_place, p.pixels)) {
+            _place = screen().findWindow(_title);
+            if (!screen().grab(_place, p.pixels)) return p;
+        }
+        p.width = _place.width, p.height = _place.height;
         return p;
     }
     void click(Point stage) { screen().click(_place.x + stage.x, _place.y + stage.y); }
@@ -249,15 +255,18 @@ using Figures = std::map<std::string, double>;
 
 void courseRun(const Variant& v, const References& ref, Figures& f) {
     Session s(v, {}, kTitle);
-    if (!s.waitForWindow()) throw std::runtime_error("the window never came");
+    if (!s.waitForWindow())
+        throw std::runtime_error("the window never came (the course " + s.process().howItEnded() + ")");
     f["window_ms"] = nowMs() - s.process().startedAt();
     Look home = ref.home.look(), unit = ref.unit.look(), lesson = ref.lesson.look();
     auto homeAt = openHome(s, &ref);
     if (!homeAt) {
         savePpm(s.grab(), v.name + "-no-home");
-        throw std::runtime_error("the home menu never came");
+        throw std::runtime_error("the home menu never came (the course " + s.process().howItEnded() + ")");
     }
     f["start_ms"] = *homeAt - s.process().startedAt();
+    // The main thread's own work in that time; the rest is waiting (for the processor, the X server, disk).
+    f["start_main_cpu_ms"] = s.process().mainThreadCpuMs();
 
     // The reveal: the buttons come one by one over its first two seconds.
     double main0 = s.process().mainThreadCpuMs(), all0 = s.process().processCpuMs();
@@ -283,20 +292,24 @@ void courseRun(const Variant& v, const References& ref, Figures& f) {
     f["idle_main_core_pct"] = (s.process().mainThreadCpuMs() - main0) / span * 100;
     f["idle_process_core_pct"] = (s.process().processCpuMs() - all0) / span * 100;
 
+    double cpu0 = s.process().mainThreadCpuMs();
     double clickAt = nowMs();
     s.click(kUnitOne);
     auto unitAt = s.watch([&](const Look& l) { return departure(l, home, unit) >= 0.5; }, 5000);
     if (!unitAt) throw std::runtime_error("the unit menu never came");
     f["click_to_movie_ms"] = *unitAt - clickAt;
+    f["click_to_movie_main_cpu_ms"] = s.process().mainThreadCpuMs() - cpu0;
     Picture unitRest = s.atRest();
     f["unit_pixels_off"] = static_cast<double>(pixelsOff(unitRest, ref.unit));
     savePpm(unitRest, v.name + "-unit");
 
+    cpu0 = s.process().mainThreadCpuMs();
     clickAt = nowMs();
     s.click(kLessonOne);
     auto lessonAt = s.watch([&](const Look& l) { return departure(l, unit, lesson) >= 0.5; }, 5000);
     if (!lessonAt) throw std::runtime_error("the lesson menu never came");
     f["click_to_lesson_ms"] = *lessonAt - clickAt;
+    f["click_to_lesson_main_cpu_ms"] = s.process().mainThreadCpuMs() - cpu0;
     Picture lessonRest = s.atRest();
     f["lesson_pixels_off"] = static_cast<double>(pixelsOff(lessonRest, ref.lesson));
     savePpm(lessonRest, v.name + "-lesson");
@@ -337,14 +350,24 @@ void runVariant(benchmark::State& state, const Variant& v) {
     }
     // Medians over the runs: other work on the machine makes single runs late.
     std::map<std::string, std::vector<double>> runs;
+    int failed = 0;
     for (auto _ : state) {
         Figures f;
-        try {
-            courseRun(v, *references(), f);
-            soundRun(v, f);
-        } catch (const std::exception& e) {
-            state.SkipWithError(e.what());
-            return;
+        // A run that fails (a course that crashed or hung) is counted and made again, twice at most.
+        for (int attempt = 0;; ++attempt) {
+            try {
+                f.clear();
+                courseRun(v, *references(), f);
+                soundRun(v, f);
+                break;
+            } catch (const std::exception& e) {
+                std::fprintf(stderr, "window_bench: %s: %s\n", v.name.c_str(), e.what());
+                ++failed;
+                if (attempt == 2) {
+                    state.SkipWithError(e.what());
+                    return;
+                }
+            }
         }
         state.SetIterationTime(f["start_ms"] / 1000);
         for (const auto& [k, x] : f) runs[k].push_back(x);
@@ -354,6 +377,7 @@ void runVariant(benchmark::State& state, const Variant& v) {
         size_t n = xs.size();
         state.counters[k] = n % 2 ? xs[n / 2] : (xs[n / 2 - 1] + xs[n / 2]) / 2;
     }
+    state.counters["failed_runs"] = failed;
 }
 
 }  // namespace
