@@ -78,8 +78,20 @@ void setFill(cairo_t* cr, const FillStyle& f, double alpha) {
     cairo_set_source(cr, p.get());
 }
 
+// A picture thinner than this many device pixels is invisible; drawn at a few thousandths of a pixel, the
+// drawing library puts the whole context into an error state that blanks the rest of the frame.
+constexpr double kSmallestVisiblePicture = 0.1;
+
+bool tooThinToSee(cairo_t* cr, const Rect& box) {
+    double wx = box.width, wy = 0, hx = 0, hy = box.height;
+    cairo_user_to_device_distance(cr, &wx, &wy);
+    cairo_user_to_device_distance(cr, &hx, &hy);
+    double w = std::hypot(wx, wy), h = std::hypot(hx, hy);
+    return !(w >= kSmallestVisiblePicture && h >= kSmallestVisiblePicture);
+}
+
 void paintImage(cairo_t* cr, const BitmapData& image, const Rect& box, bool smooth, double alpha) {
-    if (box.width <= 0 || box.height <= 0) return;
+    if (box.width <= 0 || box.height <= 0 || tooThinToSee(cr, box)) return;
     SurfacePtr s = surfaceForBitmap(image.data(), image.width(), image.height());
     cairo_save(cr);
     cairo_rectangle(cr, box.x, box.y, box.width, box.height);

@@ -344,13 +344,14 @@ TEST_F(RendererPixelTest, DrawToBitmapAndUnderlay) {
 namespace {
 
 // A child shrunk almost to nothing (the first frame of a grow animation on a real clock) must not spoil
-// the frame: asked for text a few thousandths of a pixel high, the drawing library gives up on the whole
-// context, and everything else under the same masked parent went blank.
-TEST_F(RendererPixelTest, TextShrunkAlmostToNothingLeavesTheRestOfTheFrameDrawn) {
-    const char* kinds[] = {"text field with an emoji", "emoji glyph", "letter glyph"};
+// the frame: asked for text or a picture a few thousandths of a pixel high, the drawing library gives up on
+// the whole context, and everything else under the same masked parent went blank.
+TEST_F(RendererPixelTest, TextOrAPictureShrunkAlmostToNothingLeavesTheRestOfTheFrameDrawn) {
+    const char* kinds[] = {"text field with an emoji", "emoji glyph", "letter glyph", "picture"};
+    auto picture = std::make_shared<BitmapData>(96, 96, 0xFFFF8000);
     for (bool squashedOneWay : {false, true}) {
         for (double scale : {2e-4, 1e-4, 5e-5, 2e-5}) {
-            for (int kind = 0; kind < 3; ++kind) {
+            for (int kind = 0; kind < 4; ++kind) {
                 auto app = std::make_shared<Container>();
                 auto mask = rect(0, 0, 1024, 768, 0x000000);
                 app->addChild(mask);
@@ -367,8 +368,10 @@ TEST_F(RendererPixelTest, TextShrunkAlmostToNothingLeavesTheRestOfTheFrameDrawn)
                     auto s = std::make_shared<Shape>();
                     if (kind == 1)
                         s->graphics().drawGlyph("\U0001F43C", "Noto Color Emoji", 30, 0, 0, 40, 40);
-                    else
+                    else if (kind == 2)
                         s->graphics().drawGlyph("Nn", "Andika", 30, 0, 0, 60, 40);
+                    else
+                        s->graphics().drawImage(picture, 0, 0, 48, 48, true);
                     tiny->addChild(s);
                 }
                 tiny->setX(300);
