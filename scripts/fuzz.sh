@@ -28,6 +28,13 @@ done
 ((${#targets[@]})) || targets=(movie_parser movie_loader asset_tables)
 [[ -z "$runs" ]] || limit=(-runs="$(((runs + workers - 1) / workers))")
 
+# As in scripts/setup.sh: paths under the clone's parent are made relative, so a clone at a new path (as
+# on CI) hits what an earlier clone compiled.
+if [[ -z "${CCACHE_BASEDIR:-}" ]]; then
+    parent="$(dirname "$top")"
+    [[ "$parent" == "/" ]] && parent="$top"
+    export CCACHE_BASEDIR="$parent"
+fi
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz --parallel "${FUZZ_BUILD_JOBS:-8}"
 
