@@ -8,29 +8,21 @@
 #include <memory>
 #include <string>
 
+#include "CourseBench.hpp"
 #include "course/CourseDriver.hpp"
-#include "platform/display/Stage.hpp"
-#include "platform/render/Renderer.hpp"
 #include "vu/tamble/containers/exercises/color/ColorExerciseWithSolution.hpp"
 #include "vu/tamble/display/components/animatingmc/InteractiveAnimatingMC.hpp"
 
 namespace {
 
+using course_bench::renderFrame;
+using course_bench::startAtHome;
 using course_test::CourseDriver;
 using vu::tamble::containers::exercises::color::ColorExerciseWithSolution;
 using vu::tamble::display::components::animatingmc::InteractiveAnimatingMC;
 
 const std::string PAGE = "externalSWF/{Unit 4}/Lesson 3/Activity 2/root.json";
 const std::string MENU = "externalSWF/{Unit 4}/Lesson 3/root.json";
-
-void renderFrame(CourseDriver& driver) {
-    benchmark::DoNotOptimize(driver.host().renderer().render(driver.host().stage()));
-}
-
-void startAtHome(CourseDriver& driver) {
-    driver.start();
-    driver.skipIntro();
-}
 
 // Picks a crayon and colours the two named pictures, so the page shows colour, a glow and the tick down.
 std::shared_ptr<ColorExerciseWithSolution> colourPage(CourseDriver& driver) {

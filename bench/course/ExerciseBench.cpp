@@ -7,15 +7,16 @@
 #include <memory>
 #include <string>
 
+#include "CourseBench.hpp"
 #include "course/CourseDriver.hpp"
 #include "orvo/vellix/interfaces/INavigationButton.hpp"
-#include "platform/display/Stage.hpp"
-#include "platform/render/Renderer.hpp"
 #include "vu/tamble/containers/exercises/color/ColorExerciseWithSolution.hpp"
 #include "vu/tamble/containers/exercises/multiplechoice/MChoiceExercise.hpp"
 
 namespace {
 
+using course_bench::renderFrame;
+using course_bench::startAtHome;
 using course_test::CourseDriver;
 using vu::tamble::containers::exercises::multiplechoice::MChoice;
 using vu::tamble::containers::exercises::multiplechoice::MChoiceExercise;
@@ -31,15 +32,6 @@ std::string exercisePath(const std::string& unit) {
 }
 std::string menuPath(const std::string& unit) {
     return "externalSWF/" + unit + "/Lesson 3/root.json";
-}
-
-void renderFrame(CourseDriver& driver) {
-    benchmark::DoNotOptimize(driver.host().renderer().render(driver.host().stage()));
-}
-
-void startAtHome(CourseDriver& driver) {
-    driver.start();
-    driver.skipIntro();
 }
 
 // One frame (timers, timeline, tweens, render) while a wrong pick glows red; whenever the glow is over the

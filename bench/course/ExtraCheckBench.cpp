@@ -8,29 +8,21 @@
 #include <memory>
 #include <string>
 
+#include "CourseBench.hpp"
 #include "course/CourseDriver.hpp"
 #include "orvo/vellix/consts/ButtonBarButtons.hpp"
 #include "orvo/vellix/interfaces/INavigationButton.hpp"
-#include "platform/display/Stage.hpp"
-#include "platform/render/Renderer.hpp"
 #include "vu/tamble/containers/exercises/tap/TapTap.hpp"
 
 namespace {
 
+using course_bench::renderFrame;
+using course_bench::startAtHome;
 using course_test::CourseDriver;
 using vu::tamble::containers::exercises::tap::TapTap;
 
 const std::string PAGE = "externalSWF/{Extra Check}/Lesson 1/Activity 1/root.json";
 const std::string MENU = "externalSWF/{Extra Check}/Lesson 1/root.json";
-
-void renderFrame(CourseDriver& driver) {
-    benchmark::DoNotOptimize(driver.host().renderer().render(driver.host().stage()));
-}
-
-void startAtHome(CourseDriver& driver) {
-    driver.start();
-    driver.skipIntro();
-}
 
 // One frame (timers, timeline, tweens, render) while a copy of the tick glides into the first box; whenever
 // the glide is over the page is refreshed and the tick placed again, outside the measured time.

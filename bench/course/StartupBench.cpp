@@ -6,13 +6,13 @@
 #include <chrono>
 #include <memory>
 
+#include "CourseBench.hpp"
 #include "course/CourseDriver.hpp"
 #include "orvo/vellix/interfaces/INavigationButton.hpp"
-#include "platform/display/Stage.hpp"
-#include "platform/render/Renderer.hpp"
 
 namespace {
 
+using course_bench::renderFrame;
 using course_test::CourseDriver;
 
 // The home menu's buttons of the movie on show.
@@ -28,11 +28,6 @@ bool allShown(const std::vector<std::shared_ptr<platform::DisplayObject>>& butto
     for (const auto& b : buttons)
         if (!CourseDriver::isShown(*b)) return false;
     return true;
-}
-
-// Brings the stage's picture up to date, as the window does each frame.
-void renderFrame(CourseDriver& driver) {
-    benchmark::DoNotOptimize(driver.host().renderer().render(driver.host().stage()));
 }
 
 // Boots, taps the intro away as soon as it listens, and waits for the home movie.
