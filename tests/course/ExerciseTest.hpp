@@ -7,8 +7,10 @@
 
 #include "course/CourseTest.hpp"
 #include "orvo/enum/states/ButtonState.hpp"
+#include "orvo/vellix/consts/ButtonBarButtons.hpp"
 #include "orvo/vellix/utils/AudioManager.hpp"
 #include "vu/tamble/containers/exercises/TambleExercise.hpp"
+#include "vu/tamble/display/components/audioplayer/buttons/AudioPlayerPlayButton.hpp"
 
 namespace course_test {
 
@@ -48,6 +50,16 @@ protected:
     bool playing(const std::string& file) const {
         auto sound = orvo::vellix::utils::AudioManager::getSound(file);
         return sound && sound->isPlaying();
+    }
+    // Opens the bar's audio player and presses its play button: the page audio has just begun.
+    void pressPagePlay() {
+        driver->tapBarButton(orvo::vellix::consts::ButtonBarButtons::AUDIOPLAYER);
+        driver->settle();
+        auto play =
+            driver->findAll<vu::tamble::display::components::audioplayer::buttons::AudioPlayerPlayButton>();
+        ASSERT_EQ(play.size(), 1u);
+        driver->tap(*play.front());
+        driver->advanceTicks(3);
     }
     // Lets a chain of sounds play to its end.
     void listen(double ms = 6000) { driver->settle(ms); }

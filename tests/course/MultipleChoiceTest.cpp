@@ -4,7 +4,6 @@
 #include "vu/tamble/containers/exercises/multiplechoice/MChoiceExercise.hpp"
 #include "vu/tamble/display/buttonbar/TambleButtonBar.hpp"
 #include "vu/tamble/display/components/audioplayer/TambleAudioPlayer.hpp"
-#include "vu/tamble/display/components/audioplayer/buttons/AudioPlayerPlayButton.hpp"
 
 namespace course_test {
 namespace {
@@ -196,13 +195,7 @@ TEST_F(MultipleChoice, ARefreshInTheMiddleLeavesEveryChoicePlainAndPickable) {
 class ListeningChoice : public MultipleChoice {
 protected:
     void startPageAudio() {
-        driver->tapBarButton(ButtonBarButtons::AUDIOPLAYER);
-        driver->settle();
-        auto play =
-            driver->findAll<vu::tamble::display::components::audioplayer::buttons::AudioPlayerPlayButton>();
-        ASSERT_EQ(play.size(), 1u);
-        driver->tap(*play.front());
-        driver->advanceTicks(3);
+        ASSERT_NO_FATAL_FAILURE(pressPagePlay());
     }
 };
 

@@ -10,7 +10,6 @@
 #include "vu/tamble/containers/exercises/color/ColorExerciseWithSolution.hpp"
 #include "vu/tamble/containers/exercises/multiplechoice/MChoiceExercise.hpp"
 #include "vu/tamble/containers/exercises/tap/TapTap.hpp"
-#include "vu/tamble/display/components/audioplayer/buttons/AudioPlayerPlayButton.hpp"
 
 // Every review and extra check activity done as a child would: one wrong tap, then the right ones, each
 // with what it says; the tick going down on the last one; a press clearing it and another showing the
@@ -42,13 +41,7 @@ protected:
         return driver->findAll<Exercise>();
     }
     void startPageAudio() {
-        driver->tapBarButton(ButtonBarButtons::AUDIOPLAYER);
-        driver->settle();
-        auto play =
-            driver->findAll<vu::tamble::display::components::audioplayer::buttons::AudioPlayerPlayButton>();
-        ASSERT_EQ(play.size(), 1u);
-        driver->tap(*play.front());
-        driver->advanceTicks(3);
+        ASSERT_NO_FATAL_FAILURE(pressPagePlay());
         ASSERT_TRUE(playing("audio.mp3"));
         heard();
     }
