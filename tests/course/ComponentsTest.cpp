@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "course/CourseTest.hpp"
-#include "course/FixtureInstallation.hpp"
 #include "orvo/vellix/utils/AudioManager.hpp"
 #include "vu/tamble/containers/AudioDependentContainer.hpp"
 #include "vu/tamble/display/buttonbar/TambleButtonBar.hpp"
@@ -26,21 +25,12 @@ using Strings = std::vector<std::string>;
 
 // "{Components}": clips sounding "tap.mp3" and "knock.mp3" and one without a sound (six frames each),
 // two replay buttons (no frame given, frame 3) and a container that waits for the page audio.
-class Components : public CourseTest {
+class Components : public OnFixtures<CourseTest> {
 protected:
-    CourseDriver::Options options() const override {
-        CourseDriver::Options o;
-        o.installation = fixtureInstallation();
-        return o;
-    }
     void SetUp() override {
         CourseTest::SetUp();
-        startAtHome();
-        ASSERT_TRUE(driver->open(movie("{Components}")));
-        driver->settle();
-        clips = driver->findAll<InteractiveAnimatingMC>();
+        clips = openSettled<InteractiveAnimatingMC>("{Components}");
         ASSERT_EQ(clips.size(), 3u);
-        driver->clearSounds();
     }
     int frameOf(size_t clip) const { return clips[clip]->clip()->currentFrame(); }
     bool stopped(const std::string& file) const {

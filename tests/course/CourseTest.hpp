@@ -4,8 +4,10 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "course/CourseDriver.hpp"
+#include "course/FixtureInstallation.hpp"
 #include "orvo/vellix/consts/ButtonBarButtons.hpp"
 #include "orvo/vellix/display/titlebar/Titlebar.hpp"
 #include "orvo/vellix/interfaces/INavigationButton.hpp"
@@ -34,6 +36,20 @@ protected:
     static std::string home() { return "externalSWF/root.json"; }
     static std::string movie(const std::string& folder) {
         return folder.empty() ? home() : "externalSWF/" + folder + "/root.json";
+    }
+
+    // Opens the movie from home and lets it settle, the sounds so far forgotten; its components of type T.
+    template <class T>
+    std::vector<std::shared_ptr<T>> openSettled(const std::string& folder) {
+        startAtHome();
+        if (!driver->open(movie(folder))) {
+            ADD_FAILURE() << movie(folder) << " did not open";
+            return {};
+        }
+        driver->settle();
+        auto found = driver->findAll<T>();
+        driver->clearSounds();
+        return found;
     }
 
     // The menu buttons of the movie on show, in display order.
@@ -85,6 +101,17 @@ protected:
     }
 
     std::unique_ptr<CourseDriver> driver;
+};
+
+// A course test over the fixture movies beside the built course (see FixtureInstallation.hpp).
+template <class Base>
+class OnFixtures : public Base {
+protected:
+    CourseDriver::Options options() const override {
+        CourseDriver::Options o;
+        o.installation = fixtureInstallation();
+        return o;
+    }
 };
 
 }  // namespace course_test

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "course/CourseTest.hpp"
-#include "course/FixtureInstallation.hpp"
 #include "orvo/vellix/utils/AudioManager.hpp"
 #include "vu/tamble/display/buttonbar/TambleButtonBar.hpp"
 #include "vu/tamble/display/components/audioplayer/TambleAudioPlayer.hpp"
@@ -21,13 +20,8 @@ constexpr int H = ButtonBarButtons::HOME, R = ButtonBarButtons::REFRESH, BACK = 
               AUDIO = ButtonBarButtons::AUDIOPLAYER;
 
 // Two-page movies beside the course's home: "{Audio Pages}" has a sound for page 1 only, "{Pages}" none.
-class PageAudio : public CourseTest {
+class PageAudio : public OnFixtures<CourseTest> {
 protected:
-    CourseDriver::Options options() const override {
-        CourseDriver::Options o;
-        o.installation = fixtureInstallation();
-        return o;
-    }
     std::shared_ptr<vu::tamble::display::components::audioplayer::TambleAudioPlayer> player() const {
         auto bar = std::dynamic_pointer_cast<vu::tamble::display::buttonbar::TambleButtonBar>(driver->bar());
         return bar ? bar->getAudioPlayer() : nullptr;

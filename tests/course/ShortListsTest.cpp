@@ -4,7 +4,6 @@
 #include <string>
 
 #include "course/ExerciseTest.hpp"
-#include "course/FixtureInstallation.hpp"
 #include "vu/tamble/containers/exercises/multiplechoice/MChoiceExercise.hpp"
 #include "vu/tamble/containers/exercises/tap/TapTap.hpp"
 
@@ -16,13 +15,8 @@ using vu::tamble::containers::exercises::tap::TapTap;
 
 // "{Short Lists}": a choice exercise of two rows with one settings entry, and a tap exercise of three
 // answers and two slots with one entry each.
-class ShortLists : public ExerciseTest {
+class ShortLists : public OnFixtures<ExerciseTest> {
 protected:
-    CourseDriver::Options options() const override {
-        CourseDriver::Options o;
-        o.installation = fixtureInstallation();
-        return o;
-    }
     size_t traced(const std::string& part) const {
         return static_cast<size_t>(
             std::count_if(driver->trace().begin(), driver->trace().end(),

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "course/ExerciseTest.hpp"
-#include "course/FixtureInstallation.hpp"
 #include "orvo/vellix/consts/ButtonBarButtons.hpp"
 #include "platform/display/TimelineClip.hpp"
 #include "vu/tamble/containers/activities/tracing/LettersTraceController.hpp"
@@ -19,23 +18,14 @@ using Strings = std::vector<std::string>;
 
 // "{Writing}": two letters, each written by its controller in two clips (6 and 8 frames); the first says
 // "tap.mp3" when it starts writing, the second writes in silence.
-class Writing : public ExerciseTest {
+class Writing : public OnFixtures<ExerciseTest> {
 protected:
-    CourseDriver::Options options() const override {
-        CourseDriver::Options o;
-        o.installation = fixtureInstallation();
-        return o;
-    }
     void SetUp() override {
         ExerciseTest::SetUp();
-        startAtHome();
-        ASSERT_TRUE(driver->open(movie("{Writing}")));
-        driver->settle();
-        auto found = driver->findAll<LettersTraceController>();
+        auto found = openSettled<LettersTraceController>("{Writing}");
         ASSERT_EQ(found.size(), 2u);
         sounded = found[0];
         silent = found[1];
-        driver->clearSounds();
     }
     static std::vector<int> frames(const LettersTraceController& c) {
         std::vector<int> f;
