@@ -12,25 +12,20 @@
 #include <string>
 #include <vector>
 
-#include "orvo/OrvoClasses.hpp"
 #include "orvo/display/core/CoreMC.hpp"
 #include "orvo/events/MediaPlayerEvent.hpp"
 #include "orvo/vellix/interfaces/IAudioPlayer.hpp"
 #include "orvo/vellix/library/LibraryManager.hpp"
-#include "orvo/vellix/utils/AppPropsManager.hpp"
 #include "orvo/vellix/utils/AudioManager.hpp"
-#include "orvo/vellix/utils/RefreshManager.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/display/Stage.hpp"
 #include "platform/host/HeadlessHost.hpp"
 #include "platform/movie/ClassRegistry.hpp"
 #include "platform/movie/FrameScriptQueue.hpp"
-#include "platform/movie/Installation.hpp"
 #include "platform/movie/Instantiator.hpp"
 #include "platform/movie/MovieParser.hpp"
 #include "support/GeneratedFiles.hpp"
-#include "vu/tamble/TambleClasses.hpp"
-#include "vu/tamble/props/TambleProps1b.hpp"
+#include "support/TambleRuntime.hpp"
 
 namespace karaoke_test {
 
@@ -88,43 +83,18 @@ inline const char* const FOUR_PARTS = "bbrbbrbbrbbr";
 class KaraokeFixture : public ::testing::Test {
 protected:
     KaraokeFixture() {
-        using namespace orvo::vellix::utils;
-        platform::ClassRegistry::reset();
-        platform::FrameScriptQueue::reset();
-        orvo::vellix::library::LibraryManager::reset();
-        RefreshManager::clear();
-        AudioManager::reset();
-        AppPropsManager::reset();
-        auto& r = platform::ClassRegistry::instance();
-        platform::registerPlatformClasses(r);
-        orvo::registerOrvoClasses(r);
-        vu::tamble::registerTambleClasses(r);
-        previousSink = platform::Log::setSink([this](platform::LogLevel level, std::string_view text) {
-            if (level == platform::LogLevel::Error) errors.emplace_back(text);
-        });
-        AppPropsManager::setPropsObject(std::make_shared<vu::tamble::props::TambleProps1b>());
-        AppPropsManager::setProp("currentSWFPath", "externalSWF/{Unit 1}/Lesson 1/Activity 3/root.json");
-        platform::Installation::setRoot(root().string());
-        orvo::vellix::library::LibraryManager::loadLibrary("library.json", [] {});
-        host.advanceMs(0);
+        previousSink = test_support::startTambleRuntime(
+            host, errors, "externalSWF/{Unit 1}/Lesson 1/Activity 3/root.json", root().string());
         if (!orvo::vellix::library::LibraryManager::isLoaded()) ADD_FAILURE() << "karaoke test library not loaded";
         player = orvo::display::core::CoreMC::make<FakePlayer>();
         host.stage().addChild(player);
-        AudioManager::audioPlayer = player;
+        orvo::vellix::utils::AudioManager::audioPlayer = player;
     }
     ~KaraokeFixture() override {
-        using namespace orvo::vellix::utils;
         for (const auto& page : pages)
             if (auto clip = std::dynamic_pointer_cast<orvo::display::core::CoreMC>(page)) clip->destroy();
         pages.clear();
-        AudioManager::reset();
-        RefreshManager::clear();
-        AppPropsManager::reset();
-        orvo::vellix::library::LibraryManager::reset();
-        platform::Installation::reset();
-        platform::FrameScriptQueue::reset();
-        platform::ClassRegistry::reset();
-        platform::Log::setSink(previousSink);
+        test_support::stopTambleRuntime(previousSink);
     }
 
     static const std::filesystem::path& root() {

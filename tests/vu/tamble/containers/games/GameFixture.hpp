@@ -12,61 +12,31 @@
 #include <string>
 #include <vector>
 
-#include "orvo/OrvoClasses.hpp"
 #include "orvo/display/core/CoreMC.hpp"
 #include "orvo/vellix/library/LibraryManager.hpp"
-#include "orvo/vellix/utils/AppPropsManager.hpp"
 #include "orvo/vellix/utils/AudioManager.hpp"
-#include "orvo/vellix/utils/RefreshManager.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/display/Stage.hpp"
 #include "platform/host/HeadlessHost.hpp"
 #include "platform/media/Mixer.hpp"
 #include "platform/movie/ClassRegistry.hpp"
 #include "platform/movie/FrameScriptQueue.hpp"
-#include "platform/movie/Installation.hpp"
-#include "vu/tamble/TambleClasses.hpp"
-#include "vu/tamble/props/TambleProps1b.hpp"
+#include "support/TambleRuntime.hpp"
 
 namespace games_test {
 
 class GameFixture : public ::testing::Test {
 protected:
     GameFixture() {
-        using namespace orvo::vellix::utils;
-        platform::ClassRegistry::reset();
-        platform::FrameScriptQueue::reset();
-        orvo::vellix::library::LibraryManager::reset();
-        RefreshManager::clear();
-        AudioManager::reset();
-        AppPropsManager::reset();
-        auto& r = platform::ClassRegistry::instance();
-        platform::registerPlatformClasses(r);
-        orvo::registerOrvoClasses(r);
-        vu::tamble::registerTambleClasses(r);
-        previousSink = platform::Log::setSink([this](platform::LogLevel level, std::string_view text) {
-            if (level == platform::LogLevel::Error) errors.emplace_back(text);
-        });
-        AppPropsManager::setPropsObject(std::make_shared<vu::tamble::props::TambleProps1b>());
-        AppPropsManager::setProp("currentSWFPath", "externalSWF/{Games}/Unit 5/root.json");
-        platform::Installation::setRoot(COURSE_DIR);
-        orvo::vellix::library::LibraryManager::loadLibrary("library.json", [] {});
-        host.advanceMs(0);
+        previousSink = test_support::startTambleRuntime(host, errors, "externalSWF/{Games}/Unit 5/root.json",
+                                                        COURSE_DIR);
         if (!orvo::vellix::library::LibraryManager::isLoaded()) ADD_FAILURE() << "no library in " << COURSE_DIR;
     }
     ~GameFixture() override {
-        using namespace orvo::vellix::utils;
         for (const auto& made : pieces)
             if (auto clip = std::dynamic_pointer_cast<orvo::display::core::CoreMC>(made)) clip->destroy();
         pieces.clear();
-        AudioManager::reset();
-        RefreshManager::clear();
-        AppPropsManager::reset();
-        orvo::vellix::library::LibraryManager::reset();
-        platform::Installation::reset();
-        platform::FrameScriptQueue::reset();
-        platform::ClassRegistry::reset();
-        platform::Log::setSink(previousSink);
+        test_support::stopTambleRuntime(previousSink);
     }
 
     // Made by name with its library artwork and put on the stage; destroyed with the fixture.
