@@ -90,7 +90,9 @@ protected:
             ASSERT_FALSE(route.empty());
             EXPECT_EQ(route.back(), target);
             EXPECT_EQ(route.size(), fewestLegs(game, from, target)) << "from " << from << " to " << target;
-            if (from == 0) EXPECT_EQ(route, FROM_THE_GATE.at(target));
+            if (from == 0) {
+                EXPECT_EQ(route, FROM_THE_GATE.at(target));
+            }
             EXPECT_TRUE(std::all_of(labels.begin(), labels.end(), [](auto& l) { return !l->isActivated(); }))
                 << "no taps while the explorer walks";
             EXPECT_EQ(player->direction()->value, 1) << "it faces the child on arrival";

@@ -57,6 +57,8 @@ TEST(MazePathfinder, PlainRingTiesTakeTheFirstListedLinkAndUnreachableTargetsGiv
     EXPECT_TRUE(MazePathfinder::getRoute(ring[4], ring[4]).empty());
     auto island = std::make_shared<Point>(0, 50);
     EXPECT_TRUE(MazePathfinder::getRoute(ring[0], island).empty());
+    // The links run both ways; the maze's nodes drop theirs when they go, and so do these.
+    for (const auto& node : ring) node->setNeighboringNodes({});
 }
 
 }  // namespace
