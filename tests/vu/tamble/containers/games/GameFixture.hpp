@@ -1,10 +1,12 @@
 #pragma once
 
 // Shared set-up of the game tests: the headless host on the virtual clock, every layer's classes, the
-// course's settings and the component library and sounds the build installs, so a game piece comes up
-// with the artwork and the music a child meets.
+// course's settings and the component library the build installs, so a game piece comes up with the
+// artwork a child meets, and tones for the games' own sounds (a build without generated assets has none).
 
 #include <gtest/gtest.h>
+
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -21,6 +23,7 @@
 #include "platform/media/Mixer.hpp"
 #include "platform/movie/ClassRegistry.hpp"
 #include "platform/movie/FrameScriptQueue.hpp"
+#include "support/GeneratedFiles.hpp"
 #include "support/TambleRuntime.hpp"
 
 namespace games_test {
@@ -29,7 +32,7 @@ class GameFixture : public ::testing::Test {
 protected:
     GameFixture() {
         previousSink = test_support::startTambleRuntime(host, errors, "externalSWF/{Games}/Unit 5/root.json",
-                                                        COURSE_DIR);
+                                                        root().string());
         if (!orvo::vellix::library::LibraryManager::isLoaded()) ADD_FAILURE() << "no library in " << COURSE_DIR;
     }
     ~GameFixture() override {
@@ -37,6 +40,34 @@ protected:
             if (auto clip = std::dynamic_pointer_cast<orvo::display::core::CoreMC>(made)) clip->destroy();
         pieces.clear();
         test_support::stopTambleRuntime(previousSink);
+    }
+
+    // This process's installation folder: the built library beside the tones, made on first use.
+    static const std::filesystem::path& root() {
+        namespace fs = std::filesystem;
+        struct Folder {
+            fs::path path = fs::temp_directory_path() / ("tamble-games-" + std::to_string(::getpid()));
+            Folder() {
+                const auto tones = test_support::madeOnce("tamble-game-sounds-1", [](const fs::path& building) {
+                    // The music long enough to hear it loop; the effects short, as they are in the course.
+                    test_support::writeTone(building / "musicMazeGame.mp3", 6000, 330);
+                    for (const char* effect : {"cheer.mp3", "successAnimation.mp3", "wrong.mp3"})
+                        test_support::writeTone(building / effect, 600, 660);
+                });
+                fs::remove_all(path);
+                fs::create_directories(path / "assets" / "sounds");
+                fs::copy_file(fs::path(COURSE_DIR) / "library.json", path / "library.json");
+                for (const auto& tone : fs::directory_iterator(tones))
+                    if (tone.path().extension() == ".mp3")
+                        fs::copy_file(tone.path(), path / "assets" / "sounds" / tone.path().filename());
+            }
+            ~Folder() {
+                std::error_code ec;
+                fs::remove_all(path, ec);
+            }
+        };
+        static const Folder folder;
+        return folder.path;
     }
 
     // Made by name with its library artwork and put on the stage; destroyed with the fixture.
