@@ -111,11 +111,7 @@ def sound_files():
 def main():
     for folder_name, suffix, comment in BOARDS:
         write(folder_name, board(folder_name, suffix, comment))
-    path = os.path.join(ROOT, "assets", "files", "boards.txt")
-    out = sound_files()
-    if not os.path.exists(path) or open(path, encoding="utf-8").read() != out:
-        with open(path, "w", encoding="utf-8") as f:
-            f.write(out)
+    write_file(os.path.join(ROOT, "assets", "files", "boards.txt"), sound_files())
 
 
 if __name__ == "__main__":

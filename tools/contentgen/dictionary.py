@@ -119,11 +119,7 @@ def sound_files():
 def main():
     for n, (letter, words) in enumerate(PAGES, 1):
         write(folder(n), page_movie(n, letter, words))
-    path = os.path.join(ROOT, "assets", "files", "dictionary.txt")
-    text_out = sound_files()
-    if not os.path.exists(path) or open(path, encoding="utf-8").read() != text_out:
-        with open(path, "w", encoding="utf-8") as f:
-            f.write(text_out)
+    write_file(os.path.join(ROOT, "assets", "files", "dictionary.txt"), sound_files())
 
 
 if __name__ == "__main__":

@@ -91,11 +91,30 @@ def movie(comment, symbols, page_children, audio=None):
     }
 
 
-def write(folder, data):
-    path = os.path.join(CONTENT, folder, "root.json")
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    text = json.dumps(data, indent=1, ensure_ascii=False) + "\n"
+# With --check the generators write nothing and fail when a committed file differs from what they make.
+CHECK = "--check" in sys.argv
+STALE = []
+
+
+def write_file(path, text):
     old = open(path, encoding="utf-8").read() if os.path.exists(path) else None
-    if old != text:
-        with open(path, "w", encoding="utf-8") as f:
-            f.write(text)
+    if old == text:
+        return
+    if CHECK:
+        STALE.append(os.path.relpath(path, ROOT))
+        return
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w", encoding="utf-8") as f:
+        f.write(text)
+
+
+def write(folder, data):
+    write_file(os.path.join(CONTENT, folder, "root.json"), json.dumps(data, indent=1, ensure_ascii=False) + "\n")
+
+
+def finish(generator):
+    for path in STALE:
+        print("%s: %s is not what the generator writes; run tools/contentgen/%s" % (generator, path, generator),
+              file=sys.stderr)
+    if STALE:
+        raise SystemExit(1)

@@ -23,35 +23,6 @@ COLORS = {"GREEN": "#40A50A", "YELLOW": "#FEE300", "RED": "#FE1200", "BLUE": "#0
           "PINK": "#FF83EE"}
 
 
-# With --check the generators write nothing and fail when a committed file differs from what they make.
-CHECK = "--check" in sys.argv
-STALE = []
-
-
-def write_file(path, text):
-    old = open(path, encoding="utf-8").read() if os.path.exists(path) else None
-    if old == text:
-        return
-    if CHECK:
-        STALE.append(os.path.relpath(path, ROOT))
-        return
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w", encoding="utf-8") as f:
-        f.write(text)
-
-
-def write(folder, data):
-    write_file(os.path.join(CONTENT, folder, "root.json"), json.dumps(data, indent=1, ensure_ascii=False) + "\n")
-
-
-def finish(generator):
-    for path in STALE:
-        print("%s: %s is not what the generator writes; run tools/contentgen/%s" % (generator, path, generator),
-              file=sys.stderr)
-    if STALE:
-        raise SystemExit(1)
-
-
 def const(name):
     return {"$const": "Colors." + name}
 
