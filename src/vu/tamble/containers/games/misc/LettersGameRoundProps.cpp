@@ -1,6 +1,7 @@
 #include "vu/tamble/containers/games/misc/LettersGameRoundProps.hpp"
 
 #include "platform/core/Error.hpp"
+#include "vu/tamble/containers/games/misc/RoundRecords.hpp"
 
 namespace vu::tamble::containers::games::misc {
 
@@ -26,16 +27,7 @@ LettersGameRoundProps LettersGameRoundProps::fromRecord(const platform::Record& 
 }
 
 std::vector<LettersGameRoundProps> LettersGameRoundProps::fromList(const std::vector<platform::Record>& records) {
-    std::vector<LettersGameRoundProps> out;
-    out.reserve(records.size());
-    for (size_t i = 0; i < records.size(); ++i) {
-        try {
-            out.push_back(fromRecord(records[i]));
-        } catch (const platform::ArgumentError& e) {
-            throw platform::ArgumentError("item " + std::to_string(i) + ": " + e.what());
-        }
-    }
-    return out;
+    return roundsFromRecords<LettersGameRoundProps>(records);
 }
 
 void LettersGameRoundProps::registerRecordType(platform::ClassRegistry& r) {

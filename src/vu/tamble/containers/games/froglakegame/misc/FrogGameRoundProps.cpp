@@ -1,6 +1,7 @@
 #include "vu/tamble/containers/games/froglakegame/misc/FrogGameRoundProps.hpp"
 
 #include "platform/core/Error.hpp"
+#include "vu/tamble/containers/games/misc/RoundRecords.hpp"
 
 namespace vu::tamble::containers::games::froglakegame::misc {
 
@@ -34,16 +35,7 @@ FrogGameRoundProps FrogGameRoundProps::fromRecord(const platform::Record& record
 }
 
 std::vector<FrogGameRoundProps> FrogGameRoundProps::fromList(const std::vector<platform::Record>& records) {
-    std::vector<FrogGameRoundProps> out;
-    out.reserve(records.size());
-    for (size_t i = 0; i < records.size(); ++i) {
-        try {
-            out.push_back(fromRecord(records[i]));
-        } catch (const platform::ArgumentError& e) {
-            throw platform::ArgumentError("item " + std::to_string(i) + ": " + e.what());
-        }
-    }
-    return out;
+    return games::misc::roundsFromRecords<FrogGameRoundProps>(records);
 }
 
 void FrogGameRoundProps::registerRecordType(platform::ClassRegistry& r) {

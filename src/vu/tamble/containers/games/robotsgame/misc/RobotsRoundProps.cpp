@@ -1,6 +1,7 @@
 #include "vu/tamble/containers/games/robotsgame/misc/RobotsRoundProps.hpp"
 
 #include "platform/core/Error.hpp"
+#include "vu/tamble/containers/games/misc/RoundRecords.hpp"
 
 namespace vu::tamble::containers::games::robotsgame::misc {
 
@@ -15,16 +16,7 @@ RobotsRoundProps RobotsRoundProps::fromRecord(const platform::Record& record) {
 }
 
 std::vector<RobotsRoundProps> RobotsRoundProps::fromList(const std::vector<platform::Record>& records) {
-    std::vector<RobotsRoundProps> out;
-    out.reserve(records.size());
-    for (size_t i = 0; i < records.size(); ++i) {
-        try {
-            out.push_back(fromRecord(records[i]));
-        } catch (const platform::ArgumentError& e) {
-            throw platform::ArgumentError("item " + std::to_string(i) + ": " + e.what());
-        }
-    }
-    return out;
+    return games::misc::roundsFromRecords<RobotsRoundProps>(records);
 }
 
 void RobotsRoundProps::registerRecordType(platform::ClassRegistry& r) {
