@@ -164,6 +164,49 @@ void yogurt(DrawingKit& k) {
     k.ellipse(42, 37, 6, 3.5).fill(0xFFFDF5, 1.2, 0.8);
 }
 
+void yellow(DrawingKit& k) {
+    // The colour as a child meets it: a tin brimming with yellow paint that runs down its side, a brush
+    // standing in it and a splat on the floor. All of it one yellow, so no yellow thing (a sun, a ball) is
+    // named instead.
+    constexpr std::uint32_t PAINT = 0xFFD21F;
+    // The splat: a round middle with thick rays ending in drops, and a few drops flung further.
+    cairo_save(k.cr());
+    cairo_translate(k.cr(), 22, 80);
+    const double rays[][3] = {{-0.2, 17, 4.2}, {0.75, 15, 3.6}, {1.6, 16, 4}, {2.5, 18, 4.6},
+                              {3.3, 15, 3.4}, {4.1, 17, 4}, {5.0, 16, 3.8}};
+    for (const auto& ray : rays) {
+        const double x = std::cos(ray[0]) * ray[1], y = std::sin(ray[0]) * ray[1] * 0.8;
+        k.path("M 0 0 L " + std::to_string(x) + " " + std::to_string(y)).stroke(PAINT, ray[2] * 1.6);
+        k.circle(x, y, ray[2]).fill(PAINT, 0);
+    }
+    k.ellipse(0, 0, 12, 9.5).fill(PAINT, 0);
+    k.ellipse(-4, -3, 4.5, 2.6).fillAlpha(WHITE, 0.55);
+    cairo_restore(k.cr());
+    k.circle(4, 58, 2.6).fill(PAINT, 1, 0.72);
+    k.circle(45, 95, 2.2).fill(PAINT, 1, 0.72);
+    k.circle(40, 62, 1.8).fill(PAINT, 1, 0.72);
+    // The tin: its wire handle behind, the body with yellow runs down its front, a shine.
+    k.path("M 42 50 C 40 24, 90 24, 88 50").stroke(0x78909C, 2.2);
+    const char* body = "M 40 48 V 86 Q 65 97 90 86 V 48 Z";
+    k.path(body).fill(0xB0BEC5, 1.8, 0.6);
+    k.path(body);
+    k.clip();
+    k.path("M 44 46 V 62 C 44 67, 51 67, 51 62 V 53 Q 55 52 56 56 V 78 C 56 83, 63 83, 63 78 V 54 "
+           "Q 70 52 74 54 V 64 C 74 69, 81 69, 81 64 V 52 Q 84 52 86 48 V 46 Z")
+        .fill(PAINT, 1.2, 0.8);
+    k.unclip();
+    shine(k, 84, 58, 3, 22);
+    k.ellipse(65, 48, 25, 7).fill(0x90A4AE, 1.6, 0.6);  // the rim
+    k.ellipse(65, 48, 21.5, 5).fill(PAINT, 1.2, 0.8);   // brim full of paint
+    // The brush, dipped to its metal band.
+    k.path("M 70 46 L 90 8").stroke(0x8D6E63, 7);
+    k.path("M 70 46 L 90 8").stroke(0xC28B5C, 4);
+    k.path("M 68.5 49 L 75 36.5").stroke(0x90A4AE, 8.5, false);
+    k.path("M 68.5 49 L 75 36.5").stroke(0xCFD8DC, 5.5, false);
+    k.ellipse(67.5, 48.5, 6, 2.6).fill(PAINT, 1, 0.8);
+    k.ellipse(56, 47, 6, 1.6).fillAlpha(WHITE, 0.6);
+}
+
 void zip(DrawingKit& k) {
     // Two tapes with metal teeth, locked together below the slider and open above it.
     auto tape = [&](double side) {
@@ -364,8 +407,8 @@ const std::vector<PictureDrawings::Entry>& PictureDrawings::things() {
     static const std::vector<Entry> table = {
         {"glass", glass}, {"igloo", igloo}, {"ink", ink},           {"jam", jam},       {"jelly", jelly},
         {"milk", milk},   {"net", net},     {"omelette", omelette}, {"quilt", quilt},   {"quiz", quiz},
-        {"tea", tea},     {"vase", vase},   {"well", well},         {"yogurt", yogurt}, {"zip", zip},
-        {"cardBack", cardBack}, {"cardFront", cardFront},
+        {"tea", tea},     {"vase", vase},   {"well", well},         {"yellow", yellow}, {"yogurt", yogurt},
+        {"zip", zip},     {"cardBack", cardBack}, {"cardFront", cardFront},
     };
     return table;
 }
