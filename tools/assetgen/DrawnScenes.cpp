@@ -22,6 +22,33 @@ void under(DrawingKit& k) {
     k.path("M 92 62 L 78 74 L 84 56 Z").fill(0xE53935, 1.4, 0.7);
 }
 
+void pony(DrawingKit& k) {
+    // A whole pony, not a horse's head: round body on short sturdy legs, a thick shaggy mane and forelock,
+    // a long tail, and a red saddle cloth, facing left.
+    constexpr std::uint32_t COAT = 0xD08C4E, MANE = 0x6D4028, HOOF = 0x4E342E;
+    k.ellipse(52, 92, 36, 4).fillAlpha(0x000000, 0.12);
+    k.path("M 76 50 Q 92 52 90 70 Q 89 80 94 86 Q 82 84 80 72 Q 78 62 74 58 Z").fill(MANE, 1.4, 0.7);  // tail
+    for (double x : {38.0, 70.0}) k.rect(x, 64, 9, 24, 3).fill(0xB0713A, 1.4, 0.7);  // far legs
+    for (double x : {28.0, 60.0}) {
+        k.rect(x, 64, 10, 24, 3).fill(COAT, 1.4, 0.7);
+        k.rect(x - 0.5, 84, 11, 6, 2).fill(HOOF, 0);
+    }
+    k.ellipse(52, 56, 30, 17).fill(COAT, 1.8, 0.65);  // body
+    k.path("M 40 42 Q 52 38 64 42 L 66 60 Q 52 64 38 60 Z").fill(0xE53935, 1.4, 0.65);  // saddle cloth
+    k.path("M 40 58 Q 52 62 66 58").stroke(0xFFEB3B, 2);
+    k.path("M 22 56 Q 18 40 20 30 L 34 24 Q 40 38 40 50 Z").fill(COAT, 1.8, 0.65);  // neck
+    k.path("M 22 20 Q 10 26 8 40 Q 8 48 14 48 Q 20 48 24 42 Q 30 32 32 24 Z").fill(COAT, 1.8, 0.65);  // head
+    k.ellipse(11, 43, 5, 4).fill(0xE8B48A, 1, 0.7);  // muzzle
+    k.circle(9.5, 42, 1.1).fill(HOOF, 0);
+    k.path("M 22 20 L 24 9 L 29 19 Z").fill(COAT, 1.4, 0.65);  // ear
+    // The shaggy mane down the neck, and the forelock over the eyes.
+    k.path("M 26 16 Q 36 14 40 22 Q 46 28 44 40 Q 40 36 38 30 Q 36 36 34 28 Q 30 30 30 24 Q 26 26 26 16 Z")
+        .fill(MANE, 1.4, 0.7);
+    k.path("M 20 18 Q 26 16 28 22 Q 24 30 22 24 Q 19 30 17 26 Q 18 20 20 18 Z").fill(MANE, 1.4, 0.7);
+    k.circle(18, 31, 2.2).fill(0x212121, 0);
+    k.circle(18.8, 30.2, 0.8).fill(0xFFFFFF, 0);
+}
+
 void zoo(DrawingKit& k) {
     // Animals in their enclosure behind its bars, a giraffe's head over the top.
     k.rect(6, 40, 88, 52, 4).fill(0xC5E1A5, 0);
@@ -154,7 +181,7 @@ void magician(DrawingKit& k) {
 const std::vector<PictureDrawings::Entry>& PictureDrawings::scenes() {
     static const std::vector<Entry> table = {
         {"birds", birds},     {"doll", doll},   {"garden", garden}, {"kids", kids}, {"magician", magician},
-        {"monster", monster}, {"queen", queen}, {"under", under},   {"zoo", zoo},
+        {"monster", monster}, {"pony", pony},   {"queen", queen},   {"under", under}, {"zoo", zoo},
     };
     return table;
 }

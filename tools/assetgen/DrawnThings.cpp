@@ -207,6 +207,26 @@ void yellow(DrawingKit& k) {
     k.ellipse(56, 47, 6, 1.6).fillAlpha(WHITE, 0.6);
 }
 
+void yoyo(DrawingKit& k) {
+    // A yoyo hanging on its string: two halves seen a little from the side, the string running into the
+    // gap between them and up to the hand that holds it, and lines that show it spinning.
+    k.path("M 57 20 V 36").stroke(0xBDBDBD, 2.6);
+    k.emoji("\U0001FAF3", 53, 14, 30);  // the hand, palm down
+    k.ellipse(57, 64, 27, 30).fill(0xB71C1C, 1.8, 0.7);  // the back half
+    k.ellipse(57, 64, 27, 30);
+    k.clip();
+    k.path("M 53 30 Q 60 64 53 98 H 62 Q 69 64 62 30 Z").fill(0xF5F5F5, 1, 0.7);  // string wound in the gap
+    k.unclip();
+    k.ellipse(47, 64, 27, 30).fill(0xE53935, 1.8, 0.6);  // the front half
+    k.ellipse(47, 64, 17, 19).stroke(0xFFCDD2, 3);
+    k.path("M 47 52 L 50.5 59.5 L 58.5 60.5 L 52.5 66 L 54 74 L 47 70 L 40 74 L 41.5 66 L 35.5 60.5 "
+           "L 43.5 59.5 Z")
+        .fill(0xFFEB3B, 1.2, 0.7);
+    k.ellipse(35, 48, 7, 4).fillAlpha(WHITE, 0.55);
+    k.path("M 12 52 Q 8 64 12 76 M 6 58 Q 4 64 6 70").stroke(0x90A4AE, 2.2);
+    k.path("M 92 52 Q 96 64 92 76").stroke(0x90A4AE, 2.2);
+}
+
 void zip(DrawingKit& k) {
     // Two tapes with metal teeth, locked together below the slider and open above it.
     auto tape = [&](double side) {
@@ -408,7 +428,7 @@ const std::vector<PictureDrawings::Entry>& PictureDrawings::things() {
         {"glass", glass}, {"igloo", igloo}, {"ink", ink},           {"jam", jam},       {"jelly", jelly},
         {"milk", milk},   {"net", net},     {"omelette", omelette}, {"quilt", quilt},   {"quiz", quiz},
         {"tea", tea},     {"vase", vase},   {"well", well},         {"yellow", yellow}, {"yogurt", yogurt},
-        {"zip", zip},     {"cardBack", cardBack}, {"cardFront", cardFront},
+        {"yoyo", yoyo},   {"zip", zip},     {"cardBack", cardBack}, {"cardFront", cardFront},
     };
     return table;
 }
