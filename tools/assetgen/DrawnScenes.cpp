@@ -49,6 +49,18 @@ void pony(DrawingKit& k) {
     k.circle(18.8, 30.2, 0.8).fill(0xFFFFFF, 0);
 }
 
+void up(DrawingKit& k) {
+    // The cat of "under" up on the same table, and the same red arrow rising: the two pictures are a pair.
+    k.ellipse(46, 91, 42, 4).fillAlpha(0x000000, 0.12);
+    k.rect(8, 58, 6, 32, 2).fill(0x8D5A3B, 1.4, 0.65);
+    k.rect(64, 58, 6, 32, 2).fill(0x8D5A3B, 1.4, 0.65);
+    k.rect(2, 50, 74, 10, 3).fill(0xB07A52, 1.8, 0.6);
+    k.rect(2, 50, 74, 3.5, 2).fillAlpha(0xFFFFFF, 0.3);
+    k.emoji("🐈", 39, 30, 44);
+    k.path("M 88 86 C 100 62, 98 32, 88 16").stroke(0xE53935, 5);
+    k.path("M 80 22 L 86 4 L 96 20 Z").fill(0xE53935, 1.4, 0.7);
+}
+
 void zoo(DrawingKit& k) {
     // Animals in their enclosure behind its bars, a giraffe's head over the top.
     k.rect(6, 40, 88, 52, 4).fill(0xC5E1A5, 0);
@@ -181,7 +193,8 @@ void magician(DrawingKit& k) {
 const std::vector<PictureDrawings::Entry>& PictureDrawings::scenes() {
     static const std::vector<Entry> table = {
         {"birds", birds},     {"doll", doll},   {"garden", garden}, {"kids", kids}, {"magician", magician},
-        {"monster", monster}, {"pony", pony},   {"queen", queen},   {"under", under}, {"zoo", zoo},
+        {"monster", monster}, {"pony", pony},   {"queen", queen},   {"under", under}, {"up", up},
+        {"zoo", zoo},
     };
     return table;
 }
