@@ -26,6 +26,7 @@ from wheel import wheel_symbols  # noqa: E402
 from menus import menu_symbols  # noqa: E402
 from pages import page_symbols  # noqa: E402
 from pairs import pairs_symbols  # noqa: E402
+from toybox import toy_box_symbols  # noqa: E402
 from shell import bar_symbols, player_symbols, title_symbols  # noqa: E402
 
 
@@ -34,7 +35,7 @@ def library():
     symbols = {}
     for part in (bar_symbols(), player_symbols(), title_symbols(), menu_symbols(), page_symbols(),
                  game_symbols(), maze_symbols(), letter_game_symbols(), wheel_symbols(),
-                 pairs_symbols()):
+                 pairs_symbols(), toy_box_symbols()):
         for name, sym in part.items():
             if name in symbols:
                 raise SystemExit("symbol defined twice: " + name)
