@@ -134,7 +134,9 @@ protected:
                 endedAt = e.reason == platform::Mixer::StopReason::NaturalEnd ? e.timeMs : -1;
             } else {
                 ++passes;
-                if (endedAt >= 0) EXPECT_LE(e.timeMs - endedAt, 1) << music << " pass " << passes;
+                if (endedAt >= 0) {
+                    EXPECT_LE(e.timeMs - endedAt, 1) << music << " pass " << passes;
+                }
                 endedAt = -1;
             }
         }
@@ -199,7 +201,9 @@ protected:
             EXPECT_FALSE((*right)->filters().empty()) << "the right robot glows";
             driver->advanceMs(1100);
             for (const auto& robot : robots)
-                if (robot != *right) EXPECT_FALSE(CourseDriver::isShown(*robot)) << "the others flew away";
+                if (robot != *right) {
+                    EXPECT_FALSE(CourseDriver::isShown(*robot)) << "the others flew away";
+                }
             driver->tap(*chip);
             driver->advanceMs(3500);
             // The chip takes no taps once the robot is found.
@@ -388,7 +392,9 @@ protected:
             driver->tap(*frog);
             EXPECT_EQ(frog->state(), FrogState::CORRECT());
             for (const auto& other : game.getFlies())
-                if (other != fly) EXPECT_FALSE(other->visible()) << "the other flies are gone at once";
+                if (other != fly) {
+                    EXPECT_FALSE(other->visible()) << "the other flies are gone at once";
+                }
             EXPECT_TRUE(driver->waitFor([&] { return game.roundNo() != round || game.getWellDone()->parent(); },
                                         8000));
             expectHeard({"eatFly.mp3", letterSound, word + ".mp3", "successAnimation.mp3"});

@@ -455,7 +455,9 @@ TEST_P(TraceActivity, EachTraceWritesItsLetterOnceSayingWhatItsPageGivesIt) {
         EXPECT_TRUE(untouched(*traces[k]));
         tapAndWait(*traces[k]);
         EXPECT_TRUE(traces[k]->isAnimating);
-        if (k > 0) EXPECT_TRUE(written(*traces[k - 1])) << "the letter before finishes at once";
+        if (k > 0) {
+            EXPECT_TRUE(written(*traces[k - 1])) << "the letter before finishes at once";
+        }
         EXPECT_TRUE(driver->waitFor([&] { return written(*traces[k]); }, 10000)) << "it writes to the end";
         const auto said = heard();
         if (page.letters.empty()) {
