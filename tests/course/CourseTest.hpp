@@ -52,6 +52,23 @@ protected:
         return found;
     }
 
+    // Every menu of the course by its folder ("" is home).
+    static std::vector<std::string> menuFolders() {
+        std::vector<std::string> folders = {
+            "",        "{Extra Check}", "{Games}",        "{Picture Dictionary}",   "{Review}",
+            "{Songs}", "{Storytime}",   "{The Alphabet}", "{Extra Check}/Lesson 1", "{Extra Check}/Lesson 2"};
+        for (int n = 1; n <= 3; ++n) {
+            folders.push_back("{Review}/Review " + std::to_string(n));
+            folders.push_back("{Storytime}/Storytime " + std::to_string(n));
+        }
+        for (int unit = 1; unit <= 13; ++unit) {
+            const std::string folder = "{Unit " + std::to_string(unit) + "}";
+            folders.push_back(folder);
+            for (int l = 1; l <= 3; ++l) folders.push_back(folder + "/Lesson " + std::to_string(l));
+        }
+        return folders;
+    }
+
     // The menu buttons of the movie on show, in display order.
     std::vector<std::shared_ptr<orvo::vellix::interfaces::INavigationButton>> menuButtons() const {
         std::vector<std::shared_ptr<orvo::vellix::interfaces::INavigationButton>> found;

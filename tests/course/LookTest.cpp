@@ -112,21 +112,6 @@ uint32_t face(const BitmapData& picture, const platform::Rect& box) {
 
 class Look : public CourseTest {
 protected:
-    static std::vector<std::string> menuFolders() {
-        std::vector<std::string> folders = {
-            "",        "{Extra Check}", "{Games}",        "{Picture Dictionary}",   "{Review}",
-            "{Songs}", "{Storytime}",   "{The Alphabet}", "{Extra Check}/Lesson 1", "{Extra Check}/Lesson 2"};
-        for (int n = 1; n <= 3; ++n) {
-            folders.push_back("{Review}/Review " + std::to_string(n));
-            folders.push_back("{Storytime}/Storytime " + std::to_string(n));
-        }
-        for (int unit = 1; unit <= 13; ++unit) {
-            const std::string folder = "{Unit " + std::to_string(unit) + "}";
-            folders.push_back(folder);
-            for (int l = 1; l <= 3; ++l) folders.push_back(folder + "/Lesson " + std::to_string(l));
-        }
-        return folders;
-    }
     // Opens the menu of the folder ("" is home) and lets its buttons come in.
     void openMenu(const std::string& folder) {
         if (!folder.empty() || driver->moviePath() != home()) {

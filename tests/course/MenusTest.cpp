@@ -209,18 +209,7 @@ TEST_F(Menus, ListMenuButtonsReadTheirLabels) {
 // and one whose line is taller than its field loses the bottoms of its letters (the tails of p and y).
 // Every text on show over every menu, the labels the menus write included, fits the field it stands in.
 TEST_F(Menus, EveryTextOnEveryMenuFitsItsField) {
-    std::vector<std::string> folders = {
-        "",        "{Extra Check}", "{Games}",        "{Picture Dictionary}",   "{Review}",
-        "{Songs}", "{Storytime}",   "{The Alphabet}", "{Extra Check}/Lesson 1", "{Extra Check}/Lesson 2"};
-    for (int n = 1; n <= 3; ++n) {
-        folders.push_back("{Review}/Review " + std::to_string(n));
-        folders.push_back("{Storytime}/Storytime " + std::to_string(n));
-    }
-    for (int unit = 1; unit <= 13; ++unit) {
-        const std::string folder = "{Unit " + std::to_string(unit) + "}";
-        folders.push_back(folder);
-        for (int l = 1; l <= 3; ++l) folders.push_back(folder + "/Lesson " + std::to_string(l));
-    }
+    const std::vector<std::string> folders = menuFolders();
     startAtHome();
     for (const auto& folder : folders) {
         SCOPED_TRACE(folder.empty() ? "(home)" : folder);
