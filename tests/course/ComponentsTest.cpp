@@ -33,19 +33,9 @@ protected:
         ASSERT_EQ(clips.size(), 3u);
     }
     int frameOf(size_t clip) const { return clips[clip]->clip()->currentFrame(); }
-    bool stopped(const std::string& file) const {
-        const auto& log = driver->soundLog();
-        return std::any_of(log.begin(), log.end(), [&](const Mixer::LogEntry& e) {
-            return e.kind == Mixer::LogEntry::Kind::Stopped && e.path.find(file) != std::string::npos;
-        });
-    }
     bool playing(const std::string& file) const {
         return orvo::vellix::utils::AudioManager::getSound(file) &&
                orvo::vellix::utils::AudioManager::getSound(file)->isPlaying();
-    }
-    std::shared_ptr<vu::tamble::display::components::audioplayer::TambleAudioPlayer> player() const {
-        auto bar = std::dynamic_pointer_cast<vu::tamble::display::buttonbar::TambleButtonBar>(driver->bar());
-        return bar ? bar->getAudioPlayer() : nullptr;
     }
     template <class Button>
     void tapPlayer() {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,6 +12,8 @@
 #include "orvo/vellix/consts/ButtonBarButtons.hpp"
 #include "orvo/vellix/display/titlebar/Titlebar.hpp"
 #include "orvo/vellix/interfaces/INavigationButton.hpp"
+#include "vu/tamble/display/buttonbar/TambleButtonBar.hpp"
+#include "vu/tamble/display/components/audioplayer/TambleAudioPlayer.hpp"
 #include "vu/tamble/display/titlebar/modes/ModeStorytime.hpp"
 
 namespace course_test {
@@ -50,6 +53,19 @@ protected:
         auto found = driver->findAll<T>();
         driver->clearSounds();
         return found;
+    }
+
+    // The bar's page audio player, when the bar has one.
+    std::shared_ptr<vu::tamble::display::components::audioplayer::TambleAudioPlayer> player() const {
+        auto bar = std::dynamic_pointer_cast<vu::tamble::display::buttonbar::TambleButtonBar>(driver->bar());
+        return bar ? bar->getAudioPlayer() : nullptr;
+    }
+    // Whether a sound whose path holds `file` was stopped since the sounds were last cleared.
+    bool stopped(const std::string& file) const {
+        const auto& log = driver->soundLog();
+        return std::any_of(log.begin(), log.end(), [&](const platform::Mixer::LogEntry& e) {
+            return e.kind == platform::Mixer::LogEntry::Kind::Stopped && e.path.find(file) != std::string::npos;
+        });
     }
 
     // Every menu of the course by its folder ("" is home).

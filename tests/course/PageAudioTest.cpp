@@ -22,16 +22,6 @@ constexpr int H = ButtonBarButtons::HOME, R = ButtonBarButtons::REFRESH, BACK = 
 // Two-page movies beside the course's home: "{Audio Pages}" has a sound for page 1 only, "{Pages}" none.
 class PageAudio : public OnFixtures<CourseTest> {
 protected:
-    std::shared_ptr<vu::tamble::display::components::audioplayer::TambleAudioPlayer> player() const {
-        auto bar = std::dynamic_pointer_cast<vu::tamble::display::buttonbar::TambleButtonBar>(driver->bar());
-        return bar ? bar->getAudioPlayer() : nullptr;
-    }
-    bool stopped(const std::string& file) const {
-        const auto& log = driver->soundLog();
-        return std::any_of(log.begin(), log.end(), [&](const Mixer::LogEntry& e) {
-            return e.kind == Mixer::LogEntry::Kind::Stopped && e.path.find(file) != std::string::npos;
-        });
-    }
     // A sound of the page, as a component would play it.
     void playLocal(const std::string& file) {
         driver->clearSounds();
