@@ -3,61 +3,22 @@
 // the Games menu into a game. Every figure is real time spent; the virtual clock only orders the work.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <chrono>
 #include <memory>
 #include <string>
 
+#include "GameBench.hpp"
 #include "course/CourseDriver.hpp"
-#include "orvo/vellix/interfaces/INavigationButton.hpp"
-#include "platform/display/Stage.hpp"
-#include "platform/render/Renderer.hpp"
 #include "vu/tamble/containers/games/mazegame/MazeGame.hpp"
 #include "vu/tamble/containers/games/wheelgame/WheelGame.hpp"
 
 namespace {
 
+using course_bench::renderFrame;
+using course_bench::startGame;
+using course_bench::timedFrame;
 using course_test::CourseDriver;
 using vu::tamble::containers::games::mazegame::MazeGame;
 using vu::tamble::containers::games::wheelgame::WheelGame;
-
-std::string gamePath(int unit) {
-    return "externalSWF/{Games}/Unit " + std::to_string(unit) + "/root.json";
-}
-const std::string MENU = "externalSWF/{Games}/root.json";
-
-void renderFrame(CourseDriver& driver) {
-    benchmark::DoNotOptimize(driver.host().renderer().render(driver.host().stage()));
-}
-
-// Opens the game and taps its panel away: the first round begins.
-template <class G>
-std::shared_ptr<G> startGame(CourseDriver& driver, int unit) {
-    driver.start();
-    driver.skipIntro();
-    if (!driver.open(gamePath(unit))) return nullptr;
-    std::shared_ptr<G> game;
-    driver.waitFor([&] {
-        auto found = driver.findAll<G>();
-        if (found.size() == 1 && found.front()->getInfoButton()) game = found.front();
-        return game != nullptr;
-    });
-    if (!game) return nullptr;
-    driver.settle(1700);
-    driver.tap(*game->getInfoButton());
-    driver.waitFor([&] { return !game->getInfoButton(); });
-    return game;
-}
-
-// One frame (timers, timeline, tweens, render), its time in seconds; the slowest so far is kept in `worst`.
-double timedFrame(CourseDriver& driver, double& worst) {
-    auto begin = std::chrono::steady_clock::now();
-    driver.advanceTicks(1);
-    renderFrame(driver);
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
-    worst = std::max(worst, seconds);
-    return seconds;
-}
 
 // Round after round of the wheel: the letter falls and the pictures turn; two and a half seconds in, the
 // right picture is tapped (outside the measured time) and bursts, and the well-done picture is tapped for a
@@ -115,33 +76,7 @@ BENCHMARK(BM_MazeFrameWhileWalking)->Unit(benchmark::kMillisecond)->UseManualTim
 // From the tap on the Games menu's button to the first frame of the game drawn: the wheels (4, 8) and the
 // mazes (5, 10).
 void BM_GamesMenuToPictureGame(benchmark::State& state) {
-    const int unit = static_cast<int>(state.range(0));
-    CourseDriver driver;
-    driver.start();
-    driver.skipIntro();
-    for (auto _ : state) {
-        state.PauseTiming();
-        driver.open(MENU);
-        std::shared_ptr<platform::DisplayObject> button;
-        driver.waitFor([&] {
-            for (const auto& b : driver.findAll<orvo::vellix::interfaces::INavigationButton>()) {
-                auto object = std::dynamic_pointer_cast<platform::DisplayObject>(b);
-                if (object && b->pathToNavigate() == gamePath(unit) && CourseDriver::isShown(*object))
-                    button = object;
-            }
-            return button != nullptr;
-        });
-        driver.settle(4500);
-        renderFrame(driver);
-        if (!button) return state.SkipWithError("the Games menu never showed the game's button");
-        state.ResumeTiming();
-        driver.tap(*button);
-        driver.waitFor([&] { return driver.moviePath() == gamePath(unit); });
-        renderFrame(driver);
-        state.PauseTiming();
-        if (driver.moviePath() != gamePath(unit)) return state.SkipWithError("the game never came");
-        state.ResumeTiming();
-    }
+    course_bench::timeGamesMenuToGame(state);
 }
 BENCHMARK(BM_GamesMenuToPictureGame)->Arg(4)->Arg(5)->Arg(8)->Arg(10)->Unit(benchmark::kMillisecond)->Iterations(10);
 
