@@ -114,15 +114,38 @@ def orange():
             l(C(30, -8, 2)), l(P("M -40 20 Q -36 40 -20 54"))]
 
 
+def tentacle(x0, side, reach):
+    """One arm of the octopus from under its head at x0, waving down and out to `side` and curling up at the
+    tip, as a closed shape that tapers from root to tip."""
+    centre, n = [], 24
+    for i in range(n + 1):
+        t = i / n
+        curl = max(0.0, (t - 0.7) / 0.3)
+        x = x0 + side * (reach * t + 5 * math.sin(t * 2 * math.pi) + 14 * curl)
+        y = 4 + 70 * t - 26 * curl * curl
+        centre.append((x, y, 11 * (1 - t) + 3))
+    left, right = [], []
+    for i, (x, y, w) in enumerate(centre):
+        (xa, ya, _), (xb, yb, _) = centre[max(i - 1, 0)], centre[min(i + 1, n)]
+        dx, dy = xb - xa, yb - ya
+        norm = math.hypot(dx, dy) or 1
+        nx, ny = -dy / norm, dx / norm
+        left.append((x + nx * w, y + ny * w))
+        right.append((x - nx * w, y - ny * w))
+    pts = left + right[::-1]
+    return P("M " + " L ".join("%s %s" % (num(x), num(y)) for x, y in pts) + " Z")
+
+
 def octapus():
-    parts = []
-    for x0, bend in ((-46, -1), (-18, -1), (18, 1), (46, 1)):
-        parts.append(b(P("M %d 0 Q %d 40 %d 72 Q %d 86 %d 72 Q %d 40 %d 0 Z" % (
-            x0 - 12, x0 + bend * 16 - 14, x0 + bend * 22, x0 + bend * 30, x0 + bend * 26 + 6,
-            x0 + bend * 20 + 12, x0 + 12)), "#A86FD9"))
-    parts += [b(E(0, -28, 54, 50), "#A86FD9")]
-    parts += eye(-20, -32, 11) + eye(20, -32, 11)
-    parts += [l(P("M -16 -2 Q 0 12 16 -2"), 4), l(C(-36, -56, 4)), l(C(34, -60, 3))]
+    # Six wavy arms curling at their tips, so it reads as an octopus and not a spider: the outer arms first,
+    # as each later part covers the ones before.
+    purple = "#A86FD9"
+    parts = [b(tentacle(x0, side, reach), purple)
+             for x0, side, reach in ((-38, -1, 44), (38, 1, 44), (-22, -1, 24), (22, 1, 24), (-7, -1, 8),
+                                     (7, 1, 8))]
+    parts += [b(E(0, -32, 52, 48), purple)]
+    parts += eye(-20, -36, 11) + eye(20, -36, 11)
+    parts += [l(P("M -16 -6 Q 0 8 16 -6"), 4), l(C(-34, -60, 4)), l(C(32, -64, 3))]
     return parts
 
 
