@@ -1,9 +1,14 @@
 #pragma once
 
-// What the course benchmarks share: drawing a frame as the window would, and getting past the intro.
+// What the course benchmarks share: drawing a frame as the window would, getting past the intro, and
+// finding a menu's button.
 #include <benchmark/benchmark.h>
 
+#include <memory>
+#include <string>
+
 #include "course/CourseDriver.hpp"
+#include "orvo/vellix/interfaces/INavigationButton.hpp"
 #include "platform/display/Stage.hpp"
 #include "platform/render/Renderer.hpp"
 
@@ -18,6 +23,21 @@ inline void renderFrame(course_test::CourseDriver& driver) {
 inline void startAtHome(course_test::CourseDriver& driver) {
     driver.start();
     driver.skipIntro();
+}
+
+// The button of the menu on show that leads to `path`, once it is shown; null if it never comes.
+inline std::shared_ptr<platform::DisplayObject> shownButtonTo(course_test::CourseDriver& driver,
+                                                              const std::string& path) {
+    std::shared_ptr<platform::DisplayObject> found;
+    driver.waitFor([&] {
+        for (const auto& b : driver.findAll<orvo::vellix::interfaces::INavigationButton>()) {
+            auto object = std::dynamic_pointer_cast<platform::DisplayObject>(b);
+            if (object && b->pathToNavigate() == path && course_test::CourseDriver::isShown(*object))
+                found = object;
+        }
+        return found != nullptr;
+    });
+    return found;
 }
 
 }  // namespace course_bench

@@ -9,13 +9,13 @@
 
 #include "CourseBench.hpp"
 #include "course/CourseDriver.hpp"
-#include "orvo/vellix/interfaces/INavigationButton.hpp"
 #include "vu/tamble/containers/exercises/color/ColorExerciseWithSolution.hpp"
 #include "vu/tamble/containers/exercises/multiplechoice/MChoiceExercise.hpp"
 
 namespace {
 
 using course_bench::renderFrame;
+using course_bench::shownButtonTo;
 using course_bench::startAtHome;
 using course_test::CourseDriver;
 using vu::tamble::containers::exercises::multiplechoice::MChoice;
@@ -69,16 +69,7 @@ void BM_LessonMenuToExercise(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         driver.open(menuPath(unit));
-        std::shared_ptr<platform::DisplayObject> first;
-        driver.waitFor([&] {
-            auto buttons = driver.findAll<orvo::vellix::interfaces::INavigationButton>();
-            for (const auto& b : buttons) {
-                auto object = std::dynamic_pointer_cast<platform::DisplayObject>(b);
-                if (object && b->pathToNavigate() == exercisePath(unit) && CourseDriver::isShown(*object))
-                    first = object;
-            }
-            return first != nullptr;
-        });
+        auto first = shownButtonTo(driver, exercisePath(unit));
         driver.settle(500);
         renderFrame(driver);
         if (!first) return state.SkipWithError("the lesson menu never showed its first button");

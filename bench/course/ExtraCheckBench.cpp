@@ -11,12 +11,12 @@
 #include "CourseBench.hpp"
 #include "course/CourseDriver.hpp"
 #include "orvo/vellix/consts/ButtonBarButtons.hpp"
-#include "orvo/vellix/interfaces/INavigationButton.hpp"
 #include "vu/tamble/containers/exercises/tap/TapTap.hpp"
 
 namespace {
 
 using course_bench::renderFrame;
+using course_bench::shownButtonTo;
 using course_bench::startAtHome;
 using course_test::CourseDriver;
 using vu::tamble::containers::exercises::tap::TapTap;
@@ -69,14 +69,7 @@ void BM_LessonMenuToLettersAndPictures(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         driver.open(MENU);
-        std::shared_ptr<platform::DisplayObject> first;
-        driver.waitFor([&] {
-            for (const auto& b : driver.findAll<orvo::vellix::interfaces::INavigationButton>()) {
-                auto object = std::dynamic_pointer_cast<platform::DisplayObject>(b);
-                if (object && b->pathToNavigate() == PAGE && CourseDriver::isShown(*object)) first = object;
-            }
-            return first != nullptr;
-        });
+        auto first = shownButtonTo(driver, PAGE);
         driver.settle(500);
         renderFrame(driver);
         if (!first) return state.SkipWithError("the lesson menu never showed its first button");

@@ -11,7 +11,6 @@
 
 #include "CourseBench.hpp"
 #include "course/CourseDriver.hpp"
-#include "orvo/vellix/interfaces/INavigationButton.hpp"
 
 namespace course_bench {
 
@@ -57,15 +56,7 @@ inline void timeGamesMenuToGame(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         driver.open(GAMES_MENU);
-        std::shared_ptr<platform::DisplayObject> button;
-        driver.waitFor([&] {
-            for (const auto& b : driver.findAll<orvo::vellix::interfaces::INavigationButton>()) {
-                auto object = std::dynamic_pointer_cast<platform::DisplayObject>(b);
-                if (object && b->pathToNavigate() == gamePath(unit) && CourseDriver::isShown(*object))
-                    button = object;
-            }
-            return button != nullptr;
-        });
+        auto button = shownButtonTo(driver, gamePath(unit));
         driver.settle(4500);
         renderFrame(driver);
         if (!button) return state.SkipWithError("the Games menu never showed the game's button");
