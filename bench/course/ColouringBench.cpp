@@ -4,7 +4,6 @@
 // clock only orders the work.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <memory>
 #include <string>
 
@@ -15,6 +14,7 @@
 
 namespace {
 
+using course_bench::frameSeconds;
 using course_bench::renderFrame;
 using course_bench::startAtHome;
 using course_test::CourseDriver;
@@ -66,11 +66,7 @@ void BM_ColouringPageFrameWhileTheAcrobatPlays(benchmark::State& state) {
             acrobats.front()->playAnimation();
             driver.advanceTicks(0);
         }
-        auto begin = std::chrono::steady_clock::now();
-        driver.advanceTicks(1);
-        if (state.range(0)) renderFrame(driver);
-        state.SetIterationTime(
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count());
+        state.SetIterationTime(frameSeconds(driver, state.range(0) != 0));
     }
     if (!driver.uncaughtErrors().empty()) state.SkipWithError(driver.uncaughtErrors().front().c_str());
 }

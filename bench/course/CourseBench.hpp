@@ -4,6 +4,7 @@
 // finding a menu's button.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <memory>
 #include <string>
 
@@ -17,6 +18,14 @@ namespace course_bench {
 // Brings the stage's picture up to date, as the window does each frame.
 inline void renderFrame(course_test::CourseDriver& driver) {
     benchmark::DoNotOptimize(driver.host().renderer().render(driver.host().stage()));
+}
+
+// One frame (timers, timeline, tweens and, when drawn, the render): its real time in seconds.
+inline double frameSeconds(course_test::CourseDriver& driver, bool drawn = true) {
+    auto begin = std::chrono::steady_clock::now();
+    driver.advanceTicks(1);
+    if (drawn) renderFrame(driver);
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
 }
 
 // Started with the intro skipped, so the home menu is on its way.

@@ -3,7 +3,6 @@
 // time spent; the virtual clock only orders the work.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <memory>
 #include <string>
 
@@ -14,6 +13,7 @@
 
 namespace {
 
+using course_bench::frameSeconds;
 using course_bench::renderFrame;
 using course_bench::shownButtonTo;
 using course_bench::startAtHome;
@@ -50,11 +50,7 @@ void BM_ChoicesFrameWhileAPickGlows(benchmark::State& state) {
             driver.tap(*choice);
             renderFrame(driver);
         }
-        auto begin = std::chrono::steady_clock::now();
-        driver.advanceTicks(1);
-        renderFrame(driver);
-        state.SetIterationTime(
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count());
+        state.SetIterationTime(frameSeconds(driver));
     }
     if (!driver.uncaughtErrors().empty()) state.SkipWithError(driver.uncaughtErrors().front().c_str());
 }
@@ -107,11 +103,7 @@ void BM_AreasFrameWhileTheCrayonGlows(benchmark::State& state) {
             driver.tap(*crayon);
             renderFrame(driver);
         }
-        auto begin = std::chrono::steady_clock::now();
-        driver.advanceTicks(1);
-        renderFrame(driver);
-        state.SetIterationTime(
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count());
+        state.SetIterationTime(frameSeconds(driver));
     }
     if (crayon->filters().empty()) state.SkipWithError("the crayon does not glow");
     if (!driver.uncaughtErrors().empty()) state.SkipWithError(driver.uncaughtErrors().front().c_str());

@@ -4,7 +4,6 @@
 // Every figure is real time spent; the virtual clock only orders the work.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <memory>
 #include <string>
 
@@ -15,6 +14,7 @@
 
 namespace {
 
+using course_bench::frameSeconds;
 using course_bench::renderFrame;
 using course_bench::shownButtonTo;
 using course_bench::startAtHome;
@@ -47,11 +47,7 @@ void BM_LettersAndPicturesFrameWhileACopyGlides(benchmark::State& state) {
             renderFrame(driver);
             framesLeft = 9;  // the glide takes 0.4 s, ten frames
         }
-        auto begin = std::chrono::steady_clock::now();
-        driver.advanceTicks(1);
-        renderFrame(driver);
-        state.SetIterationTime(
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count());
+        state.SetIterationTime(frameSeconds(driver));
         --framesLeft;
     }
     if (!driver.uncaughtErrors().empty()) state.SkipWithError(driver.uncaughtErrors().front().c_str());

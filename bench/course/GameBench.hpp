@@ -5,7 +5,6 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 #include <memory>
 #include <string>
 
@@ -39,10 +38,7 @@ std::shared_ptr<G> startGame(course_test::CourseDriver& driver, int unit) {
 
 // One frame (timers, timeline, tweens, render), its time in seconds; the slowest so far is kept in `worst`.
 inline double timedFrame(course_test::CourseDriver& driver, double& worst) {
-    auto begin = std::chrono::steady_clock::now();
-    driver.advanceTicks(1);
-    renderFrame(driver);
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+    const double seconds = frameSeconds(driver);
     worst = std::max(worst, seconds);
     return seconds;
 }

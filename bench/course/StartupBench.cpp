@@ -3,7 +3,6 @@
 // appear. Every figure is real time spent; the virtual clock only orders the work.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <memory>
 
 #include "CourseBench.hpp"
@@ -12,6 +11,7 @@
 
 namespace {
 
+using course_bench::frameSeconds;
 using course_bench::renderFrame;
 using course_test::CourseDriver;
 
@@ -82,11 +82,7 @@ void BM_HomeMenuFrameWhileRevealing(benchmark::State& state) {
             driver.open(home);
             revealEnd = driver.nowMs() + 17 * 200 + 800;
         }
-        auto begin = std::chrono::steady_clock::now();
-        driver.advanceTicks(1);
-        if (state.range(0)) renderFrame(driver);
-        state.SetIterationTime(
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count());
+        state.SetIterationTime(frameSeconds(driver, state.range(0) != 0));
     }
     if (!driver.uncaughtErrors().empty()) state.SkipWithError(driver.uncaughtErrors().front().c_str());
 }
