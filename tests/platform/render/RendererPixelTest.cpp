@@ -393,3 +393,53 @@ TEST_F(RendererPixelTest, TextOrAPictureShrunkAlmostToNothingLeavesTheRestOfTheF
 }
 
 }  // namespace
+
+// A colour given to one word of a bold text changes its colour only: the word keeps its weight, size and
+// font, so it is drawn with as much ink and takes as much room as before.
+TEST_F(RendererPixelTest, AColourOverOneWordOfBoldTextKeepsItsWeight) {
+    auto field = std::make_shared<TextField>();
+    field->setBoxSize(600, 100);
+    TextFormat bold;
+    bold.size = 40;
+    bold.bold = true;
+    field->setDefaultTextFormat(bold);
+    field->setText("mmm mmm");
+    stage().addChild(field);
+    const double width = field->textWidth();
+    const int from = static_cast<int>(TextField::GUTTER + width / 2);  // the space between the words
+    struct Ink {
+        int any = 0, blue = 0;
+    };
+    auto secondWord = [&] {
+        renderer().render(stage());
+        Ink n;
+        for (int y = 0; y < 100; ++y)
+            for (int x = from; x < 600; ++x) {
+                uint32_t c = pixelNoRender(x, y);
+                n.any += red(c) < 128;
+                n.blue += blue(c) > 200 && red(c) < 60;
+            }
+        return n;
+    };
+    const Ink before = secondWord();
+
+    TextFormat lit;
+    lit.color = 0x0033FF;
+    field->setTextFormat(lit, 4, 7);
+    const TextFormat word = field->getTextFormat(4, 7);
+    EXPECT_EQ(word.color, 0x0033FFu);
+    EXPECT_EQ(word.bold, true);
+    EXPECT_EQ(word.size, 40.0);
+    EXPECT_EQ(word.font, field->defaultTextFormat().font);
+    EXPECT_EQ(field->getTextFormat(0, 3).color, 0x000000u);
+    EXPECT_DOUBLE_EQ(field->textWidth(), width);
+    const Ink after = secondWord();
+    EXPECT_GT(after.blue, 200);
+    EXPECT_EQ(after.any, before.any);
+
+    // The same word in regular weight has clearly less ink, so the count above tells the weights apart.
+    TextFormat regular;
+    regular.bold = false;
+    field->setTextFormat(regular, 4, 7);
+    EXPECT_LT(secondWord().any, before.any * 0.85);
+}

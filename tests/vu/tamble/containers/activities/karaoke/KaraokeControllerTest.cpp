@@ -180,4 +180,24 @@ TEST_F(KaraokeControllerTest, IsNotToldOfAPlayerEventAnotherListenerHolds) {
     EXPECT_NE(secondField->getTextFormat(2, 5).color, 0x0033FFu);
 }
 
+// A bold reading stays bold while its words light up and after they go out: the highlight sets the colour
+// and leaves the weight, size and font the text has.
+TEST_F(KaraokeControllerTest, ALitPieceOfABoldTextStaysBold) {
+    auto page = showPage(R"({"children": [{"kind": "placeholder", "setup": {"type": "KARAOKE_CONTROLLER",
+        "controller": true, "params": {"props": [)" + text(0, 500, "cat") + R"(]}}, "children": [
+        {"kind": "text", "text": "a cat", "width": 200, "height": 40, "size": 24, "bold": true, "color": "#174A78"}]}]})");
+    auto bold = firstOf<KaraokeController>(*page);
+    ASSERT_TRUE(bold);
+    auto boldField = firstOf<platform::TextField>(*bold);
+    const platform::TextFormat plain = boldField->getTextFormat();
+    ASSERT_EQ(plain.bold, true);
+    bold->texts()->updateWithTime(250);
+    platform::TextFormat lit = plain;
+    lit.color = 0x0033FF;
+    EXPECT_EQ(boldField->getTextFormat(2, 5), lit);
+    EXPECT_EQ(boldField->getTextFormat(0, 2), plain);
+    bold->texts()->updateWithTime(900);
+    EXPECT_EQ(boldField->getTextFormat(), plain);
+}
+
 }  // namespace
