@@ -2,7 +2,7 @@
 """Writes the three illustrated stories ({Storytime}/Storytime s/Activity 1), their narration scripts and
 their sound lists:
 
-    stories.py     # content/.../root.json, assets/scripts/stories.script, assets/files/stories.txt
+    stories.py [--check]   # content/.../root.json, assets/scripts/stories.script, assets/files/stories.txt
 
 A story is four panels on one page. Each panel has its scene, one or two speech bubbles and its sound
 spots. A bubble is a rebus: its words are printed, and a small picture stands where a word is said. The
@@ -201,6 +201,7 @@ PANELS = [(WIDE / 2, ROW_H / 2, WIDE, ROW_H),
           (NARROW + GAP + WIDE / 2, ROW_H + GAP + ROW_H / 2, WIDE, ROW_H)]
 
 TEXT_SIZE = 18
+BOLD = True       # bubble words are bold: heavier strokes are easier for a beginner to follow
 LINE_H = math.ceil(1.63 * TEXT_SIZE)
 PIC = 28          # a rebus picture's side, in panel pixels
 PAD = 9           # inside a bubble, round its text
@@ -210,13 +211,13 @@ SPACE_BEFORE, SPACE_AFTER = 1, 1
 
 @functools.lru_cache(maxsize=None)
 def text_width(s):
-    """The width pango gives the text in the course's font and size."""
+    """The width pango gives the text in the course's font, size and weight."""
     if not s:
         return 0
     with tempfile.TemporaryDirectory() as d:
         out = os.path.join(d, "m.png")
-        subprocess.run(["pango-view", "--font=Andika %dpx" % TEXT_SIZE, "--margin=0", "-q", "--text=" + s,
-                        "-o", out], check=True)
+        font = "Andika%s %dpx" % (" Bold" if BOLD else "", TEXT_SIZE)
+        subprocess.run(["pango-view", "--font=" + font, "--margin=0", "-q", "--text=" + s, "-o", out], check=True)
         w = subprocess.run(["identify", "-format", "%w", out], check=True, capture_output=True, text=True).stdout
     return int(w)
 
@@ -258,7 +259,7 @@ def bubble(symbol, b, x, y, tail):
             path("M %s %s L %s %s" % (num(bx - 10), num(bh - 1.5), num(bx + 10), num(bh - 1.5)), ln=line(4, WHITE))]
     kids = [shape(body, -PAD, -PAD),
             {"kind": "text", "text": text_value, "x": 0, "y": 0, "width": w, "height": h, "font": FONT,
-             "size": TEXT_SIZE, "color": INK, "bold": False, "align": "left", "multiline": True}]
+             "size": TEXT_SIZE, "color": INK, "bold": BOLD, "align": "left", "multiline": True}]
     for number in sorted(b["pictures"]):
         cx, cy = centres[number]
         kids.append(shape([word_picture(b["pictures"][number], -PIC / 2, -PIC / 2, PIC)], cx, cy))
@@ -509,20 +510,15 @@ def check():
                         assert at >= 0
 
 
-def write_text(path, text_out):
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    if not os.path.exists(path) or open(path, encoding="utf-8").read() != text_out:
-        with open(path, "w", encoding="utf-8") as f:
-            f.write(text_out)
-
-
 def main():
     check()
     for s in STORIES:
         write("{Storytime}/Storytime %d/Activity 1" % s, story_movie(s))
-    write_text(os.path.join(ROOT, "assets", "scripts", "stories.script"), scripts())
-    write_text(os.path.join(ROOT, "assets", "files", "stories.txt"), sound_files())
-    print("utterances.txt lines for the sound spots:\n" + spot_utterances())
+    write_file(os.path.join(ROOT, "assets", "scripts", "stories.script"), scripts())
+    write_file(os.path.join(ROOT, "assets", "files", "stories.txt"), sound_files())
+    finish("stories.py")
+    if not CHECK:
+        print("utterances.txt lines for the sound spots:\n" + spot_utterances())
 
 
 if __name__ == "__main__":
