@@ -7,31 +7,14 @@ the balloons of {Games}/Unit 6 and Unit 9, the robots of Unit 7 and Unit 12 and 
 Each is one page: a scene under the title bar, and the game's placeholder holding its pieces, with the game's
 origin at the middle of the play area, where its instruction panel and its well-done picture appear."""
 
-import json
 import math
 import os
 import sys
 
 from page import *  # noqa: F401,F403
-from page import write as write_movie
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "libraryart"))
 import lettergames as art  # noqa: E402
-
-CHECK = "--check" in sys.argv
-STALE = []
-
-
-def write(folder, data):
-    if not CHECK:
-        write_movie(folder, data)
-        return
-    path = os.path.join(CONTENT, folder, "root.json")
-    text = json.dumps(data, indent=1, ensure_ascii=False) + "\n"
-    old = open(path, encoding="utf-8").read() if os.path.exists(path) else None
-    if old != text:
-        STALE.append(os.path.relpath(path, ROOT))
-
 
 # The game's origin on the page; its pieces stand around it.
 GX, GY = 512, 364
@@ -271,10 +254,7 @@ def main():
     robots(12)
     balloons(6)
     balloons(9)
-    for path in STALE:
-        print("%s is not what tools/contentgen/lettergames.py writes; run it and commit the result" % path)
-    if STALE:
-        sys.exit(1)
+    finish("lettergames.py")
 
 
 if __name__ == "__main__":

@@ -8,25 +8,9 @@ A maze is a garden of sandy paths between the points of its graph; the explorer 
 the left, and each picture stands at the end of the path the explorer takes to reach it.
 """
 
-import json
 import sys
 
 from page import *  # noqa: F401,F403
-from page import write as write_movie
-
-CHECK = "--check" in sys.argv
-STALE = []
-
-
-def write(folder, data):
-    if not CHECK:
-        write_movie(folder, data)
-        return
-    path = os.path.join(CONTENT, folder, "root.json")
-    text = json.dumps(data, indent=1, ensure_ascii=False) + "\n"
-    old = open(path, encoding="utf-8").read() if os.path.exists(path) else None
-    if old != text:
-        STALE.append(os.path.relpath(path, ROOT))
 
 # Stage point of each game's origin: the info panel and the well-done picture stand there.
 ORIGIN = (512, 372)
@@ -252,10 +236,7 @@ def main():
         write("{Games}/Unit %d" % unit, maze_movie(unit))
     for unit in WHEELS:
         write("{Games}/Unit %d" % unit, wheel_movie(unit))
-    for path in STALE:
-        print("%s is not what tools/contentgen/mazewheel.py writes; run it and commit the result" % path)
-    if STALE:
-        sys.exit(1)
+    finish("mazewheel.py")
 
 
 if __name__ == "__main__":
