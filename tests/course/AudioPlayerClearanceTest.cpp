@@ -96,7 +96,9 @@ TEST_P(AudioPlayerClearance, NothingToTapStandsUnderTheOpenPlayer) {
             << "] stands under the player at [" << panel.x << ", " << panel.y << ", " << panel.width << " x "
             << panel.height << "]";
         const auto hit = driver->host().input().hitTest({r.x + r.width / 2, r.y + r.height / 2});
-        EXPECT_FALSE(hit && within(hit, *player)) << "a tap at the middle of " << what << " reaches the player";
+        EXPECT_TRUE(hit && within(hit, *object))
+            << "a tap at the middle of " << what << " reaches "
+            << (hit && within(hit, *player) ? "the player" : hit ? hit->qualifiedClassName() : "nothing");
     }
     EXPECT_GT(targets, 0) << "a page with page audio has something to tap";
 }
