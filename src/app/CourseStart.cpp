@@ -19,6 +19,7 @@
 #include "platform/movie/ClassRegistry.hpp"
 #include "platform/movie/FrameScriptQueue.hpp"
 #include "platform/movie/Installation.hpp"
+#include "platform/movie/MovieLoader.hpp"
 #include "platform/movie/MovieParser.hpp"
 #include "vu/tamble/TambleClasses.hpp"
 #include "vu/tamble/utils/AnimatingMCManager.hpp"
@@ -50,8 +51,8 @@ std::shared_ptr<platform::DisplayObject> CourseStart::start(platform::Stage& sta
     return document;
 }
 
-// Both are read again when they are loaded; read here, a fault stops the start with one clear line
-// instead of leaving a window with nothing in it.
+// Read here, a fault stops the start with one clear line instead of leaving a window with nothing in it.
+// What was read is handed to the loads, so neither file is parsed twice.
 void CourseStart::checkStartFiles(const std::string& installation) {
     const auto& registry = platform::ClassRegistry::instance();
     auto read = [&](const char* file, const char* what) {
@@ -62,15 +63,19 @@ void CourseStart::checkStartFiles(const std::string& installation) {
                                   file + " cannot be used: " + e.what());
         }
     };
-    if (read(LIBRARY, "the component library").symbols.empty())
+    platform::MovieDescription library = read(LIBRARY, "the component library");
+    if (library.symbols.empty())
         throw platform::Error("The course in \"" + installation + "\" cannot start: the component library " +
                               LIBRARY + " has no symbols");
-    read(HOME_MOVIE, "the home movie");
+    platform::MovieDescription home = read(HOME_MOVIE, "the home movie");
+    platform::MovieLoader::handOver(LIBRARY, std::move(library));
+    platform::MovieLoader::handOver(HOME_MOVIE, std::move(home));
 }
 
 void CourseStart::reset() {
     resetServices();
     platform::FrameScriptQueue::reset();
+    platform::MovieLoader::dropHandedOver();
     platform::ClassRegistry::reset();
     platform::Installation::reset();
 }

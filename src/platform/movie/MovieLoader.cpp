@@ -24,6 +24,31 @@ void MovieLoader::load(const std::string& address, bool ownDomain) {
     });
 }
 
+std::map<std::string, MovieDescription>& MovieLoader::handedOver() {
+    static std::map<std::string, MovieDescription> movies;
+    return movies;
+}
+
+void MovieLoader::handOver(const std::string& installedPath, MovieDescription movie) {
+    handedOver().insert_or_assign(Installation::resolve(installedPath), std::move(movie));
+}
+
+void MovieLoader::dropHandedOver() {
+    handedOver().clear();
+}
+
+// A handed-over description is used once: a later load of the same file reads it again.
+MovieDescription MovieLoader::read(const std::string& installedPath) {
+    std::string file = Installation::resolve(installedPath);
+    auto& movies = handedOver();
+    if (auto found = movies.find(file); found != movies.end()) {
+        MovieDescription movie = std::move(found->second);
+        movies.erase(found);
+        return movie;
+    }
+    return MovieParser::parseFile(file, installedPath, ClassRegistry::instance());
+}
+
 void MovieLoader::close() {
     ++_ticket;
     _pending = false;
@@ -38,8 +63,7 @@ void MovieLoader::finish(uint64_t ticket) {
     _pending = false;
     try {
         std::string path = Url::installedPath(_address);
-        MovieDescription movie =
-            MovieParser::parseFile(Installation::resolve(path), path, ClassRegistry::instance());
+        MovieDescription movie = read(path);
         if (_ownDomain)
             for (const auto& [name, symbol] : movie.symbols)
                 if (!symbol->className.empty())

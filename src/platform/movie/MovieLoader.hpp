@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -26,6 +27,11 @@ public:
     MovieLoader() = default;
 
     void load(const std::string& address, bool ownDomain = false);
+    // A description read already from the installation file `installedPath` (as a start check reads the
+    // library and the home movie) is taken by the next load of that file instead of reading it again.
+    static void handOver(const std::string& installedPath, MovieDescription movie);
+    // Drops every description handed over and not yet loaded.
+    static void dropHandedOver();
     // Stops listening: a pending outcome is dropped.
     void close();
     // Lets go of the document object; the description and the class bindings stay.
@@ -39,6 +45,9 @@ public:
 
 private:
     void finish(uint64_t ticket);
+    static MovieDescription read(const std::string& installedPath);
+
+    static std::map<std::string, MovieDescription>& handedOver();
 
     std::string _address;
     bool _ownDomain = false;
