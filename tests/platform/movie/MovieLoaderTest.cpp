@@ -94,6 +94,22 @@ TEST_F(MovieLoaderTest, Load_OwnDomainBindsClassSymbolsFirstOneWins) {
     EXPECT_EQ(button->getChildAt(0)->name(), "face");
 }
 
+// A description handed over for a file stands in for that file once: the next load reads the file.
+TEST_F(MovieLoaderTest, Load_TakesAHandedOverDescriptionOnce) {
+    MovieDescription unit = MovieParser::parseFile(Installation::resolve("externalSWF/{Unit 1}/root.json"),
+                                                   "root.json", ClassRegistry::instance());
+    MovieLoader::handOver("broken.json", unit);
+    auto loader = MovieLoader::create();
+    EXPECT_EQ(loadAndWait(loader, "app:/broken.json"), "complete");
+    ASSERT_TRUE(loader->content());
+    EXPECT_EQ(loader->content()->totalFrames(), 3);
+    EXPECT_THAT(loadAndWait(MovieLoader::create(), "app:/broken.json"), HasSubstr("expected a number"));
+
+    MovieLoader::handOver("broken.json", unit);
+    MovieLoader::dropHandedOver();
+    EXPECT_THAT(loadAndWait(MovieLoader::create(), "app:/broken.json"), HasSubstr("expected a number"));
+}
+
 TEST_F(MovieLoaderTest, Probe_AnswersOnALaterTurn) {
     struct Case {
         const char* address;
