@@ -8,6 +8,7 @@
 #include "vu/tamble/containers/games/PairsGameClasses.hpp"
 #include "vu/tamble/containers/games/WellDone.hpp"
 #include "vu/tamble/containers/games/mazegame/MazeClasses.hpp"
+#include "vu/tamble/containers/games/puzzlematch/PuzzleClasses.hpp"
 #include "vu/tamble/containers/games/toysboxgame/ToyBoxClasses.hpp"
 #include "vu/tamble/containers/games/wheelgame/WheelClasses.hpp"
 #include "vu/tamble/containers/games/misc/Letter.hpp"
@@ -45,6 +46,7 @@ void registerGameClasses(platform::ClassRegistry& registry) {
     containers::games::wheelgame::registerWheelClasses(registry);
     containers::games::registerAudioPelmanismClasses(registry);
     containers::games::toysboxgame::registerToyBoxClasses(registry);
+    containers::games::puzzlematch::registerPuzzleMatchClasses(registry);
 }
 
 }  // namespace vu::tamble

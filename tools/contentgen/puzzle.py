@@ -1,0 +1,121 @@
+#!/usr/bin/env python3
+"""Writes the puzzle match nodes, {Games}/Unit 2 (the letter O) and {Games}/Unit 13 (the letter Z):
+
+    puzzle.py [--check]   # with --check, writes nothing and fails when a committed movie differs
+
+A classroom table with picture cards on the left, the letter and the board on the right, and the shelf
+under the board where the matched cards are stacked. The game's origin is the middle of the play area."""
+
+import json
+import os
+import sys
+
+from page import *  # noqa: F401,F403
+from page import write as write_movie
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "libraryart"))
+import puzzle as art  # noqa: E402
+
+CHECK = "--check" in sys.argv
+STALE = []
+
+
+def write(folder, data):
+    if not CHECK:
+        write_movie(folder, data)
+        return
+    path = os.path.join(CONTENT, folder, "root.json")
+    text = json.dumps(data, indent=1, ensure_ascii=False) + "\n"
+    old = open(path, encoding="utf-8").read() if os.path.exists(path) else None
+    if old != text:
+        STALE.append(os.path.relpath(path, ROOT))
+
+
+GX, GY = 512, 384
+
+NODES = {
+    2: {"letter": "o", "info": "Look and read. Then match the pictures to the sound O.",
+        "words": ["olive", "orange", "octopus", "nut", "net", "nest"], "right": [1, 2, 3]},
+    13: {"letter": "z", "info": "Look and drag the pictures which start with the sound 'Z'.",
+         "words": ["zebra", "yoyo", "yacht", "zero", "zoo", "zip", "taxi", "yogurt", "six"], "right": [1, 4, 5, 6]},
+}
+
+
+def at(x, y):
+    return x - GX, y - GY
+
+
+def classroom():
+    """A bright classroom wall with a green board strip and a wooden table top for the cards."""
+    out = [shape([rect(0, 0, 1024, 768, "#E8F6FF"), rect(0, 0, 1024, 110, "#D2EEFF")])]
+    out.append(shape([rrect(24, 112, 976, 536, 30, "#F2C98A", ln=line(5, "#B8843F")),
+                      rrect(40, 126, 944, 508, 22, "#F8DBA8")]))
+    return out
+
+
+def card_piece(word, size):
+    """A picture card centred on its origin: a white plate with a coloured rim and the word's picture."""
+    h = size / 2
+    return [shape([rrect(-h, -h + 5, size, size, 18, "#9CB8C9"),
+                   rrect(-h, -h, size, size, 18, WHITE, ln=line(4, "#5BB8EC"))]),
+            shape([word_picture(word, -h + 10, -h + 10, size - 20)])]
+
+
+def board(size=176):
+    """The board the right cards go to: a round-cornered frame with a dashed place in the middle."""
+    h = size / 2
+    dash = []
+    for k in range(12):
+        x0 = -h + 22 + k * (size - 44) / 12
+        dash += [rect(x0, -h + 20, 7, 4, "#FFFFFF"), rect(x0, h - 24, 7, 4, "#FFFFFF")]
+    return [shape([rrect(-h - 8, -h - 2, size + 16, size + 16, 28, "#2E7D32"),
+                   rrect(-h - 8, -h - 8, size + 16, size + 16, 28, "#43A047", ln=line(5, "#1B5E20")),
+                   rrect(-h + 12, -h + 12, size - 24, size - 24, 18, "#66BB6A")] + dash)]
+
+
+def letter_card(letter):
+    return [shape([rrect(-110, -62, 220, 124, 26, "#FFF4C2", ln=line(5, "#FFB300"))]),
+            shape([letter_picture(letter, -104, -56, 112, upper=True), letter_picture(letter, -4, -56, 112)])]
+
+
+def node(unit):
+    spec = NODES[unit]
+    words = spec["words"]
+    if len(words) == 6:
+        size, cols, xs, ys = 140, 3, [150, 320, 490], [250, 440]
+    else:
+        size, cols, xs, ys = 120, 3, [140, 290, 440], [220, 370, 520]
+    children = []
+    for i, word in enumerate(words):
+        x, y = xs[i % cols], ys[i // cols]
+        children.append(placeholder("PHPiece%d" % (i + 1), "PHPiece%d" % (i + 1), *at(x, y), "PUZZLE_PIECE",
+                                    controller=True, children=card_piece(word, size)))
+    children.append(placeholder("PHPuzzleLetter", "PHPuzzleLetter", *at(800, 180), "PUZZLE_LETTER",
+                                controller=True, children=letter_card(spec["letter"])))
+    children.append(placeholder("PHPuzzlePieceBase", "PHPuzzlePieceBase", *at(800, 362), "PUZZLE_PIECES_BASE",
+                                controller=True, children=board()))
+    children.append(placeholder("PHPiecesStack", "PHPiecesStack", *at(880, 540), "PUZZLE_PIECES_STACK"))
+    sounds = [w + ".mp3" for w in words]
+    game = placeholder("PHPuzzleMatch", "PHPuzzleMatch", GX, GY, "PUZZLE_MATCH", controller=True,
+                       params={"letterSound": spec["letter"] + ".mp3", "customInfoText": spec["info"],
+                               "correctPieces": spec["right"], "piecesSounds": sounds},
+                       children=children)
+    symbols = {"PHPiecesStack": {"bounds": art.SHELF_BOUNDS}}
+    data = movie("Games, Unit %d: the puzzle match of the letter %s." % (unit, spec["letter"].upper()), symbols,
+                 classroom() + [game])
+    data["symbols"]["Props"] = {"class": "vu.tamble.props.SWFProps",
+                                "script": {"setProp": {"refreshDisabled": True}}}
+    write("{Games}/Unit %d" % unit, data)
+
+
+def main():
+    for unit in NODES:
+        node(unit)
+    for path in STALE:
+        print("%s is not what tools/contentgen/puzzle.py writes; run it and commit the result" % path)
+    if STALE:
+        sys.exit(1)
+
+
+if __name__ == "__main__":
+    main()
