@@ -53,47 +53,33 @@ def classroom():
     return out
 
 
-def card_piece(word, size):
-    """A picture card centred on its origin: a white plate with a coloured rim and the word's picture."""
-    h = size / 2
-    return [shape([rrect(-h, -h + 5, size, size, 18, "#9CB8C9"),
-                   rrect(-h, -h, size, size, 18, WHITE, ln=line(4, "#5BB8EC"))]),
-            shape([word_picture(word, -h + 10, -h + 10, size - 20)])]
-
-
-def board(size=176):
-    """The board the right cards go to: a round-cornered frame with a dashed place in the middle."""
-    h = size / 2
-    dash = []
-    for k in range(12):
-        x0 = -h + 22 + k * (size - 44) / 12
-        dash += [rect(x0, -h + 20, 7, 4, "#FFFFFF"), rect(x0, h - 24, 7, 4, "#FFFFFF")]
-    return [shape([rrect(-h - 8, -h - 2, size + 16, size + 16, 28, "#2E7D32"),
-                   rrect(-h - 8, -h - 8, size + 16, size + 16, 28, "#43A047", ln=line(5, "#1B5E20")),
-                   rrect(-h + 12, -h + 12, size - 24, size - 24, 18, "#66BB6A")] + dash)]
+def card_piece(word):
+    """The card's picture; the card itself is the piece's own art."""
+    h = (art.CARD - 20) / 2
+    return [shape([word_picture(word, -h, -h, 2 * h)])]
 
 
 def letter_card(letter):
-    return [shape([rrect(-110, -62, 220, 124, 26, "#FFF4C2", ln=line(5, "#FFB300"))]),
-            shape([letter_picture(letter, -104, -56, 112, upper=True), letter_picture(letter, -4, -56, 112)])]
+    return [shape([letter_picture(letter, -104, -56, 112, upper=True), letter_picture(letter, -4, -56, 112)])]
 
 
 def node(unit):
     spec = NODES[unit]
     words = spec["words"]
+    cols = 3
     if len(words) == 6:
-        size, cols, xs, ys = 140, 3, [150, 320, 490], [250, 440]
+        xs, ys = [150, 320, 490], [250, 440]
     else:
-        size, cols, xs, ys = 120, 3, [140, 290, 440], [220, 370, 520]
+        xs, ys = [140, 295, 450], [215, 365, 515]
     children = []
     for i, word in enumerate(words):
         x, y = xs[i % cols], ys[i // cols]
         children.append(placeholder("PHPiece%d" % (i + 1), "PHPiece%d" % (i + 1), *at(x, y), "PUZZLE_PIECE",
-                                    controller=True, children=card_piece(word, size)))
+                                    controller=True, children=card_piece(word)))
     children.append(placeholder("PHPuzzleLetter", "PHPuzzleLetter", *at(800, 180), "PUZZLE_LETTER",
                                 controller=True, children=letter_card(spec["letter"])))
     children.append(placeholder("PHPuzzlePieceBase", "PHPuzzlePieceBase", *at(800, 362), "PUZZLE_PIECES_BASE",
-                                controller=True, children=board()))
+                                controller=True, children=[]))
     children.append(placeholder("PHPiecesStack", "PHPiecesStack", *at(880, 540), "PUZZLE_PIECES_STACK"))
     sounds = [w + ".mp3" for w in words]
     game = placeholder("PHPuzzleMatch", "PHPuzzleMatch", GX, GY, "PUZZLE_MATCH", controller=True,
