@@ -28,6 +28,7 @@ from pages import page_symbols  # noqa: E402
 from pairs import pairs_symbols  # noqa: E402
 from toybox import toy_box_symbols  # noqa: E402
 from puzzle import puzzle_symbols  # noqa: E402
+from cubes import cubes_symbols  # noqa: E402
 from shell import bar_symbols, player_symbols, title_symbols  # noqa: E402
 
 
@@ -36,7 +37,8 @@ def library():
     symbols = {}
     for part in (bar_symbols(), player_symbols(), title_symbols(), menu_symbols(), page_symbols(),
                  game_symbols(), maze_symbols(), letter_game_symbols(), wheel_symbols(),
-                 pairs_symbols(), toy_box_symbols(), puzzle_symbols()):
+                 pairs_symbols(), toy_box_symbols(), puzzle_symbols(),
+                 cubes_symbols()):
         for name, sym in part.items():
             if name in symbols:
                 raise SystemExit("symbol defined twice: " + name)

@@ -8,6 +8,7 @@
 #include "vu/tamble/containers/games/PairsGameClasses.hpp"
 #include "vu/tamble/containers/games/WellDone.hpp"
 #include "vu/tamble/containers/games/mazegame/MazeClasses.hpp"
+#include "vu/tamble/containers/games/picturecubesgame/CubesClasses.hpp"
 #include "vu/tamble/containers/games/puzzlematch/PuzzleClasses.hpp"
 #include "vu/tamble/containers/games/toysboxgame/ToyBoxClasses.hpp"
 #include "vu/tamble/containers/games/wheelgame/WheelClasses.hpp"
@@ -47,6 +48,7 @@ void registerGameClasses(platform::ClassRegistry& registry) {
     containers::games::registerAudioPelmanismClasses(registry);
     containers::games::toysboxgame::registerToyBoxClasses(registry);
     containers::games::puzzlematch::registerPuzzleMatchClasses(registry);
+    containers::games::picturecubesgame::registerPictureCubesClasses(registry);
 }
 
 }  // namespace vu::tamble
