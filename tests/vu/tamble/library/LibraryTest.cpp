@@ -33,12 +33,24 @@ class LibraryTest : public tamble_test::TambleFixture {
 protected:
     LibraryTest() {
         auto& r = platform::ClassRegistry::instance();
+        defineStandIns(r);
+        library = CoreMC::make<Library>();
+    }
+    static void defineStandIns(platform::ClassRegistry& r) {
         r.define<Component>(Library::TOY)
             .base("orvo.display.core.CoreMC")
             .implements(Library::LIBRARY_COMPONENT);
         r.define<NoComponent>("test.NoComponent").base("orvo.display.core.CoreMC");
         Component::made = NoComponent::made = 0;
-        library = CoreMC::make<Library>();
+    }
+    // The framework's classes and the stand-ins only: every other component the table names is one nobody
+    // has built, as each was before its turn came.
+    static void withoutTheCourseClasses() {
+        platform::ClassRegistry::reset();
+        auto& r = platform::ClassRegistry::instance();
+        platform::registerPlatformClasses(r);
+        orvo::registerOrvoClasses(r);
+        defineStandIns(r);
     }
     std::shared_ptr<Library> library;
 };
@@ -83,6 +95,7 @@ TEST_F(LibraryTest, PlainRequestsMakeNewObjectsAndUniqueOnesKeepTheFirst) {
 }
 
 TEST_F(LibraryTest, NamesWithoutALibraryComponentAreRefusedWithoutMakingAnything) {
+    withoutTheCourseClasses();
     struct Case {
         std::string name;
         std::string message;
@@ -118,7 +131,7 @@ TEST_F(LibraryTest, TheLibraryMovieHandsOutComponentsWithTheirArtworkThroughTheL
     auto toy = std::dynamic_pointer_cast<Component>(LibraryManager::getObject(Library::TOY));
     ASSERT_TRUE(toy);
     EXPECT_TRUE(toy->getChildByName("toyFace")) << "the component comes with its library artwork";
-    EXPECT_THROW(LibraryManager::getObject(Library::PUZZLE_MATCH), platform::Error);
+    EXPECT_THROW(LibraryManager::getObject("vu.tamble.containers.games.Missing"), platform::Error);
 
     LibraryManager::reset();
     platform::Installation::reset();
