@@ -28,6 +28,7 @@ void BM_WheelFrameWhileTurning(benchmark::State& state) {
     auto game = startGame<WheelGame>(driver, 8);
     if (!game) return state.SkipWithError("the wheel never came");
     renderFrame(driver);
+    const size_t filtersBefore = platform::Renderer::filtersApplied();
     double worst = 0;
     int framesInRound = 0;
     for (auto _ : state) {
@@ -43,6 +44,8 @@ void BM_WheelFrameWhileTurning(benchmark::State& state) {
         if (game->round() != round) framesInRound = 0;
     }
     state.counters["worst_ms"] = worst * 1000;
+    state.counters["filters_per_frame"] =
+        static_cast<double>(platform::Renderer::filtersApplied() - filtersBefore) / state.iterations();
     if (!driver.uncaughtErrors().empty()) state.SkipWithError(driver.uncaughtErrors().front().c_str());
 }
 BENCHMARK(BM_WheelFrameWhileTurning)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(900);

@@ -40,13 +40,18 @@ void DisplayObject::invalidate() {
     DisplayChanges::note();
 }
 
+void DisplayObject::moved() {
+    ++_placeRevision;
+    DisplayChanges::note();
+}
+
 void DisplayObject::setX(double v) {
     requireFinite(v, "x");
-    if (v != _x) _x = v, invalidate();
+    if (v != _x) _x = v, moved();
 }
 void DisplayObject::setY(double v) {
     requireFinite(v, "y");
-    if (v != _y) _y = v, invalidate();
+    if (v != _y) _y = v, moved();
 }
 void DisplayObject::setScaleX(double v) {
     requireFinite(v, "scaleX");

@@ -110,7 +110,10 @@ public:
 
     // --- drawing bookkeeping ---
     // Bumped on every change that alters how this object itself looks or where it stands.
-    uint64_t revision() const { return _revision; }
+    uint64_t revision() const { return _revision + _placeRevision; }
+    // The same, less moves of x and y: what an offscreen picture of the object (filter spread included)
+    // depends on, so one kept while the object only moves is still good.
+    uint64_t lookRevision() const { return _revision; }
     void invalidate();
 
     // Numeric properties by name, for the tweening facility and data-driven set-up. Subclasses add theirs.
@@ -126,6 +129,7 @@ protected:
 
 private:
     friend class Container;
+    void moved();
     void setScaleForSize(double target, bool horizontal);
 
     double _x = 0, _y = 0, _scaleX = 1, _scaleY = 1, _rotation = 0, _rotationX = 0, _rotationY = 0;
@@ -143,6 +147,7 @@ private:
     bool _pointerEnabled = true, _handCursor = false, _tabEnabled = false;
     bool _movieRoot = false;
     uint64_t _revision = 1;
+    uint64_t _placeRevision = 0;
 };
 
 }  // namespace platform

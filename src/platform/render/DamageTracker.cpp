@@ -85,12 +85,13 @@ void DamageTracker::walk(const DisplayObject& node, const Matrix& m, bool moved,
     auto clipTo = [&](const Rect& r) { return clipped ? r.intersected(clip) : r; };
     bool inPlace = PaintGeometry::isClipGroup(node);
     if (PaintGeometry::isGroup(node) && !inPlace) {
+        const Matrix gm = PaintGeometry::groupMatrix(node, m);
         uint64_t stamp =
-            PaintGeometry::mix(PaintGeometry::mix(PaintGeometry::subtreeStamp(node), m), node.alpha());
+            PaintGeometry::mix(PaintGeometry::mix(PaintGeometry::subtreeStamp(node), gm), node.alpha());
         if (const auto& mask = node.mask())
             stamp = PaintGeometry::mix(PaintGeometry::mix(stamp, PaintGeometry::subtreeStamp(*mask)),
                                        PaintGeometry::maskMatrix(*mask, _stageToDevice));
-        record(node, Kind::Group, stamp, clipTo(PaintGeometry::paintedBounds(node, m, _stageToDevice)),
+        record(node, Kind::Group, stamp, clipTo(PaintGeometry::paintedBounds(node, gm, _stageToDevice)),
                moved);
         return;
     }

@@ -211,7 +211,16 @@ double FilterEffects::margin(const Filter& filter) {
     return 0;
 }
 
+namespace {
+size_t filtersApplied = 0;
+}  // namespace
+
+size_t FilterEffects::applied() {
+    return filtersApplied;
+}
+
 void FilterEffects::apply(cairo_surface_t* surface, const Filter& filter) {
+    ++filtersApplied;
     Pixels px(surface);
     if (auto* d = dynamic_cast<const DropShadowFilter*>(&filter)) {
         double rad = d->angle * std::numbers::pi / 180;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 
 #include "platform/display/ColorTransform.hpp"
 #include "platform/display/Filter.hpp"
@@ -17,6 +18,7 @@ public:
     static void apply(cairo_surface_t* surface, const Filter& filter);
     static void applyColorTransform(cairo_surface_t* surface, const ColorTransform& t);
     static void applyColorMatrix(cairo_surface_t* surface, const std::array<double, 20>& m);
+    static size_t applied();  // filters run so far, for tests and benchmarks
 };
 
 }  // namespace platform

@@ -125,6 +125,41 @@ uint64_t PaintGeometry::mix(uint64_t h, const Matrix& m) {
     return h;
 }
 
+namespace {
+uint64_t stampOf(const DisplayObject& node, uint64_t revision) {
+    using G = PaintGeometry;
+    uint64_t h = G::mix(0x51ED27u, revision);
+    h = G::mix(h, static_cast<uint64_t>(reinterpret_cast<uintptr_t>(&node)));
+    if (auto* b = dynamic_cast<const Bitmap*>(&node)) {
+        if (const auto& d = b->bitmapData())
+            h = G::mix(G::mix(h, static_cast<uint64_t>(reinterpret_cast<uintptr_t>(d.get()))), d->revision());
+    }
+    if (const Graphics* g = G::graphicsOf(node)) {
+        h = G::mix(h, g->revision());
+        for (const auto& item : g->items())
+            if (item.image) h = G::mix(h, item.image->revision());
+    }
+    h = G::mix(h, static_cast<uint64_t>(node.visible()));
+    if (auto* c = dynamic_cast<const Container*>(&node)) {
+        h = G::mix(h, c->childrenRevision());
+        for (const auto& child : c->children()) h = G::mix(h, G::subtreeStamp(*child));
+    }
+    return h;
+}
+}  // namespace
+
+uint64_t PaintGeometry::groupStamp(const DisplayObject& node) {
+    return stampOf(node, node.lookRevision());
+}
+
+Matrix PaintGeometry::groupMatrix(const DisplayObject& node, const Matrix& m) {
+    if (node.filters().empty() || !std::isfinite(m.tx) || !std::isfinite(m.ty)) return m;
+    Matrix snapped = m;
+    snapped.tx = std::round(m.tx);
+    snapped.ty = std::round(m.ty);
+    return snapped;
+}
+
 uint64_t PaintGeometry::ownStamp(const DisplayObject& node) {
     uint64_t h = mix(0x51ED27u, node.revision());
     h = mix(h, static_cast<uint64_t>(reinterpret_cast<uintptr_t>(&node)));

@@ -35,6 +35,11 @@ public:
 
     // Changes whenever anything in the subtree changes how it looks (revisions, order, bitmap pixels).
     static uint64_t subtreeStamp(const DisplayObject& node);
+    // The same, blind to moves of the node itself: what its group surface depends on.
+    static uint64_t groupStamp(const DisplayObject& node);
+    // Where a group is drawn. A filtered group stands on whole device pixels, so while it only moves its
+    // filtered surface is the same and is blitted again rather than filtered again.
+    static Matrix groupMatrix(const DisplayObject& node, const Matrix& m);
     static uint64_t ownStamp(const DisplayObject& node);
     static uint64_t mix(uint64_t h, uint64_t v);
     static uint64_t mix(uint64_t h, double v);

@@ -13,6 +13,7 @@
 #include "platform/render/CairoHandles.hpp"
 #include "platform/render/CairoRenderService.hpp"
 #include "platform/render/DamageTracker.hpp"
+#include "platform/render/FilterEffects.hpp"
 #include "platform/render/PaintGeometry.hpp"
 #include "platform/render/PictureCache.hpp"
 #include "platform/render/PngFile.hpp"
@@ -222,6 +223,10 @@ std::shared_ptr<BitmapData> Renderer::capture() const {
 
 void Renderer::savePng(const std::string& path) const {
     PngFile::write(path, _impl->data(), kWidth, kHeight);
+}
+
+size_t Renderer::filtersApplied() {
+    return FilterEffects::applied();
 }
 
 void Renderer::setUnderlayProvider(std::function<std::optional<Underlay>()> provider) {

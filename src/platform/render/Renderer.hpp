@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -43,6 +44,8 @@ public:
     int stride() const;
     std::shared_ptr<BitmapData> capture() const;  // a copy of the frame
     void savePng(const std::string& path) const;  // throws IOError when the file cannot be written
+
+    static size_t filtersApplied();  // filter passes run so far by every renderer, for tests and benchmarks
 
     void setUnderlayProvider(std::function<std::optional<Underlay>()> provider);
 

@@ -257,7 +257,8 @@ void TreePainter::paintClipped(cairo_t* cr, const DisplayObject& node, const Mat
     cairo_restore(cr);
 }
 
-void TreePainter::paintGroup(cairo_t* cr, const DisplayObject& node, const Matrix& m) {
+void TreePainter::paintGroup(cairo_t* cr, const DisplayObject& node, const Matrix& placed) {
+    const Matrix m = PaintGeometry::groupMatrix(node, placed);
     Rect bounds = PaintGeometry::paintedBounds(node, m, _options.stageToDevice);
     // Bounded by the target (plus what a filter can pull in from just outside it).
     Rect limit = _options.limit.isNull
@@ -277,7 +278,8 @@ void TreePainter::paintGroup(cairo_t* cr, const DisplayObject& node, const Matri
     auto pixelOffset = [](double v) {
         return static_cast<uint64_t>(static_cast<int64_t>(std::clamp(v, -1e15, 1e15)));
     };
-    uint64_t key = PaintGeometry::mix(PaintGeometry::subtreeStamp(node), relative);
+    // The object's own moves are in `relative` and the pixel offsets; its stamp leaves them out.
+    uint64_t key = PaintGeometry::mix(PaintGeometry::groupStamp(node), relative);
     key = PaintGeometry::mix(
         PaintGeometry::mix(PaintGeometry::mix(key, pixelOffset(x - wholeX)), pixelOffset(y - wholeY)),
         static_cast<uint64_t>(w) << 32 | static_cast<uint64_t>(h));
