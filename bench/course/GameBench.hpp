@@ -18,11 +18,11 @@ inline std::string gamePath(int unit) {
 }
 inline const std::string GAMES_MENU = "externalSWF/{Games}/root.json";
 
-// Opens the game, taps its panel away and lets the first round begin.
+// Opens the game at `path`, taps its panel away and lets the first round begin.
 template <class G>
-std::shared_ptr<G> startGame(course_test::CourseDriver& driver, int unit) {
+std::shared_ptr<G> startGame(course_test::CourseDriver& driver, const std::string& path) {
     startAtHome(driver);
-    if (!driver.open(gamePath(unit))) return nullptr;
+    if (!driver.open(path)) return nullptr;
     std::shared_ptr<G> game;
     driver.waitFor([&] {
         auto found = driver.findAll<G>();
@@ -34,6 +34,11 @@ std::shared_ptr<G> startGame(course_test::CourseDriver& driver, int unit) {
     driver.tap(*game->getInfoButton());
     driver.waitFor([&] { return !game->getInfoButton(); });
     return game;
+}
+
+template <class G>
+std::shared_ptr<G> startGame(course_test::CourseDriver& driver, int unit) {
+    return startGame<G>(driver, gamePath(unit));
 }
 
 // One frame (timers, timeline, tweens, render), its time in seconds; the slowest so far is kept in `worst`.

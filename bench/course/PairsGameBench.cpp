@@ -3,34 +3,21 @@
 // Every figure is real time spent; the virtual clock only orders the work.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <chrono>
 #include <memory>
 #include <string>
 
+#include "GameBench.hpp"
 #include "course/CourseDriver.hpp"
-#include "platform/display/Stage.hpp"
-#include "platform/render/Renderer.hpp"
 #include "vu/tamble/containers/games/audiopelmanism/AudioPelmanism.hpp"
 
 namespace {
 
+using course_bench::renderFrame;
+using course_bench::startGame;
+using course_bench::timedFrame;
 using course_test::CourseDriver;
 using orvo::vellix::containers::games::cardgame::Card;
 using vu::tamble::containers::games::audiopelmanism::AudioPelmanism;
-
-void renderFrame(CourseDriver& driver) {
-    benchmark::DoNotOptimize(driver.host().renderer().render(driver.host().stage()));
-}
-
-double timedFrame(CourseDriver& driver, double& worst) {
-    auto begin = std::chrono::steady_clock::now();
-    driver.advanceTicks(1);
-    renderFrame(driver);
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
-    worst = std::max(worst, seconds);
-    return seconds;
-}
 
 // The next card a player would tap: with one card open, its partner or (every other turn) another card.
 std::shared_ptr<Card> nextTap(const AudioPelmanism& game, bool wrong) {
@@ -49,20 +36,8 @@ std::shared_ptr<Card> nextTap(const AudioPelmanism& game, bool wrong) {
 
 void BM_PelmanismGridFrameWhileCardsTurn(benchmark::State& state) {
     CourseDriver driver;
-    driver.start();
-    driver.skipIntro();
-    if (!driver.open("externalSWF/{Games}/Review 1 - Game 1/root.json"))
-        return state.SkipWithError("the game never came");
-    std::shared_ptr<AudioPelmanism> game;
-    driver.waitFor([&] {
-        auto found = driver.findAll<AudioPelmanism>();
-        if (found.size() == 1 && found.front()->getInfoButton()) game = found.front();
-        return game != nullptr;
-    });
+    auto game = startGame<AudioPelmanism>(driver, "externalSWF/{Games}/Review 1 - Game 1/root.json");
     if (!game) return state.SkipWithError("the game never came");
-    driver.settle(1700);
-    driver.tap(*game->getInfoButton());
-    driver.waitFor([&] { return !game->getInfoButton(); });
     renderFrame(driver);
     double worst = 0;
     int turns = 0;

@@ -3,51 +3,27 @@
 // orders the work.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <chrono>
 #include <memory>
 #include <string>
 
+#include "GameBench.hpp"
 #include "course/CourseDriver.hpp"
-#include "platform/display/Stage.hpp"
-#include "platform/render/Renderer.hpp"
 #include "vu/tamble/containers/games/toysboxgame/ToyBoxGame.hpp"
 
 namespace {
 
+using course_bench::renderFrame;
+using course_bench::startGame;
+using course_bench::timedFrame;
 using course_test::CourseDriver;
 using vu::tamble::containers::games::toysboxgame::ToyBoxGame;
-
-void renderFrame(CourseDriver& driver) {
-    benchmark::DoNotOptimize(driver.host().renderer().render(driver.host().stage()));
-}
-
-double timedFrame(CourseDriver& driver, double& worst) {
-    auto begin = std::chrono::steady_clock::now();
-    driver.advanceTicks(1);
-    renderFrame(driver);
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
-    worst = std::max(worst, seconds);
-    return seconds;
-}
 
 // A tap on a toy (outside the measured time) whenever the last look has ended, each time another toy; the
 // frames after it hold the double-tap window, the picture taken at the look's start, the glide and the hold.
 void BM_ToyBoxFrameWhileTheGlassGlides(benchmark::State& state) {
     CourseDriver driver;
-    driver.start();
-    driver.skipIntro();
-    if (!driver.open("externalSWF/{Games}/Review 2 - Game 2/root.json"))
-        return state.SkipWithError("the toy box never came");
-    std::shared_ptr<ToyBoxGame> game;
-    driver.waitFor([&] {
-        auto found = driver.findAll<ToyBoxGame>();
-        if (found.size() == 1 && found.front()->getInfoButton()) game = found.front();
-        return game != nullptr;
-    });
+    auto game = startGame<ToyBoxGame>(driver, "externalSWF/{Games}/Review 2 - Game 2/root.json");
     if (!game) return state.SkipWithError("the toy box never came");
-    driver.settle(1700);
-    driver.tap(*game->getInfoButton());
     if (!driver.waitFor([&] { return game->getSoundButton()->isActivated(); }, 8000))
         return state.SkipWithError("the clue never ended");
     renderFrame(driver);
