@@ -6,30 +6,13 @@
 A sunny garden: the letter sign at the top, four picture cubes in a row and two stands below them. The
 game's origin is the middle of the play area."""
 
-import json
 import os
 import sys
 
 from page import *  # noqa: F401,F403
-from page import write as write_movie
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "libraryart"))
 import cubes as art  # noqa: E402
-
-CHECK = "--check" in sys.argv
-STALE = []
-
-
-def write(folder, data):
-    if not CHECK:
-        write_movie(folder, data)
-        return
-    path = os.path.join(CONTENT, folder, "root.json")
-    text = json.dumps(data, indent=1, ensure_ascii=False) + "\n"
-    old = open(path, encoding="utf-8").read() if os.path.exists(path) else None
-    if old != text:
-        STALE.append(os.path.relpath(path, ROOT))
-
 
 GX, GY = 512, 384
 
@@ -78,10 +61,7 @@ def main():
     data["symbols"]["Props"] = {"class": "vu.tamble.props.SWFProps",
                                 "script": {"setProp": {"refreshDisabled": True}}}
     write("{Games}/Unit 3", data)
-    for path in STALE:
-        print("%s is not what tools/contentgen/cubes.py writes; run it and commit the result" % path)
-    if STALE:
-        sys.exit(1)
+    finish("cubes.py")
 
 
 if __name__ == "__main__":

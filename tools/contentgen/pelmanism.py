@@ -7,30 +7,13 @@
 table under the title bar, and the game's placeholder holding its cards in a grid, with the game's origin at
 the middle of the play area, where its instruction panel and its well-done picture appear."""
 
-import json
 import os
 import sys
 
 from page import *  # noqa: F401,F403
-from page import write as write_movie
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "libraryart"))
 import pairs as art  # noqa: E402
-
-CHECK = "--check" in sys.argv
-STALE = []
-
-
-def write(folder, data):
-    if not CHECK:
-        write_movie(folder, data)
-        return
-    path = os.path.join(CONTENT, folder, "root.json")
-    text = json.dumps(data, indent=1, ensure_ascii=False) + "\n"
-    old = open(path, encoding="utf-8").read() if os.path.exists(path) else None
-    if old != text:
-        STALE.append(os.path.relpath(path, ROOT))
-
 
 GX, GY = 512, 378
 
@@ -90,10 +73,7 @@ def node(folder, ids, letters):
 def main():
     for folder, ids, letters in NODES:
         node(folder, ids, letters)
-    for path in STALE:
-        print("%s is not what tools/contentgen/pelmanism.py writes; run it and commit the result" % path)
-    if STALE:
-        sys.exit(1)
+    finish("pelmanism.py")
 
 
 if __name__ == "__main__":

@@ -6,30 +6,13 @@
 A classroom table with picture cards on the left, the letter and the board on the right, and the shelf
 under the board where the matched cards are stacked. The game's origin is the middle of the play area."""
 
-import json
 import os
 import sys
 
 from page import *  # noqa: F401,F403
-from page import write as write_movie
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "libraryart"))
 import puzzle as art  # noqa: E402
-
-CHECK = "--check" in sys.argv
-STALE = []
-
-
-def write(folder, data):
-    if not CHECK:
-        write_movie(folder, data)
-        return
-    path = os.path.join(CONTENT, folder, "root.json")
-    text = json.dumps(data, indent=1, ensure_ascii=False) + "\n"
-    old = open(path, encoding="utf-8").read() if os.path.exists(path) else None
-    if old != text:
-        STALE.append(os.path.relpath(path, ROOT))
-
 
 GX, GY = 512, 384
 
@@ -97,10 +80,7 @@ def node(unit):
 def main():
     for unit in NODES:
         node(unit)
-    for path in STALE:
-        print("%s is not what tools/contentgen/puzzle.py writes; run it and commit the result" % path)
-    if STALE:
-        sys.exit(1)
+    finish("puzzle.py")
 
 
 if __name__ == "__main__":

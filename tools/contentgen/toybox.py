@@ -7,26 +7,7 @@ A nursery wall and a big open toy box full of toys, the box front drawn over the
 button on the wall at the left. The game's origin is the middle of the play area, where its panel, its
 well-done picture and, at first, the magnifying glass stand."""
 
-import json
-import os
-import sys
-
 from page import *  # noqa: F401,F403
-from page import write as write_movie
-
-CHECK = "--check" in sys.argv
-STALE = []
-
-
-def write(folder, data):
-    if not CHECK:
-        write_movie(folder, data)
-        return
-    path = os.path.join(CONTENT, folder, "root.json")
-    text = json.dumps(data, indent=1, ensure_ascii=False) + "\n"
-    old = open(path, encoding="utf-8").read() if os.path.exists(path) else None
-    if old != text:
-        STALE.append(os.path.relpath(path, ROOT))
 
 GX, GY = 512, 384
 
@@ -145,10 +126,7 @@ def node(review):
 def main():
     for review in NODES:
         node(review)
-    for path in STALE:
-        print("%s is not what tools/contentgen/toybox.py writes; run it and commit the result" % path)
-    if STALE:
-        sys.exit(1)
+    finish("toybox.py")
 
 
 if __name__ == "__main__":
