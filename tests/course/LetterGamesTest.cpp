@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "course/CourseTest.hpp"
+#include "course/GamesMenuTest.hpp"
 #include "course/FixtureInstallation.hpp"
 #include "orvo/vellix/consts/ButtonBarButtons.hpp"
 #include "platform/display/TextField.hpp"
@@ -34,37 +34,18 @@ using vu::tamble::containers::games::letterbubblesgame::LetterBubblesGame;
 using vu::tamble::containers::games::robotsgame::RobotsGame;
 using Strings = std::vector<std::string>;
 
-class LetterGames : public CourseTest {
+class LetterGames : public GamesMenuTest {
 protected:
     static std::string folder(int unit) { return "{Games}/Unit " + std::to_string(unit); }
 
     // Opens the Games menu and taps the unit's button, as a child does; the game is on show with its panel.
     template <class G>
     std::shared_ptr<G> openFromMenu(int unit) {
-        EXPECT_TRUE(driver->open(movie("{Games}")));
-        EXPECT_TRUE(waitForMenu());
-        for (const auto& button : menuButtons())
-            if (button->pathToNavigate() == movie(folder(unit))) driver->tap(displayOf(button));
-        EXPECT_TRUE(driver->waitForMovie(movie(folder(unit))));
-        return waitForGame<G>();
-    }
-    template <class G>
-    std::shared_ptr<G> waitForGame() {
-        std::shared_ptr<G> game;
-        driver->waitFor([&] {
-            auto found = driver->findAll<G>();
-            if (found.size() == 1 && found.front()->getInfoButton()) game = found.front();
-            return game != nullptr;
-        });
-        return game;
+        return openFromGamesMenu<G>(folder(unit));
     }
     // Taps the instruction panel away and waits until the first round has begun.
     void closePanel(Game& game) {
-        driver->settle(1700);
-        heard();
-        driver->tap(*game.getInfoButton());
-        ASSERT_TRUE(driver->waitFor([&] { return !game.getInfoButton(); }, 1000));
-        driver->advanceTicks(1);
+        closeGamePanel(game, [this] { heard(); });
     }
     // Every sound started since the last look.
     Strings heard() {

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "course/CourseTest.hpp"
+#include "course/GamesMenuTest.hpp"
 #include "orvo/vellix/consts/ButtonBarButtons.hpp"
 #include "platform/display/TextField.hpp"
 #include "vu/tamble/containers/games/audiopelmanism/AudioCard.hpp"
@@ -38,55 +38,16 @@ const PairsNode NODES[] = {
     {"{Games}/Review 3 - Game 1", {31, 32, 33, 34, 35, 36}, {"Review 3 (Vv, Ww, Xx, Yy, Zz)"}},
 };
 
-class Pelmanism : public CourseTest {
+class Pelmanism : public GamesMenuTest {
 protected:
     std::shared_ptr<AudioPelmanism> openFromMenu(const std::string& folder) {
-        EXPECT_TRUE(driver->open(movie("{Games}")));
-        EXPECT_TRUE(waitForMenu());
-        for (const auto& button : menuButtons())
-            if (button->pathToNavigate() == movie(folder)) driver->tap(displayOf(button));
-        EXPECT_TRUE(driver->waitForMovie(movie(folder)));
-        std::shared_ptr<AudioPelmanism> game;
-        driver->waitFor([&] {
-            auto found = driver->findAll<AudioPelmanism>();
-            if (found.size() == 1 && found.front()->getInfoButton()) game = found.front();
-            return game != nullptr;
-        });
-        return game;
+        return openFromGamesMenu<AudioPelmanism>(folder);
     }
-    void closePanel(AudioPelmanism& game) {
-        driver->settle(1700);
-        driver->tap(*game.getInfoButton());
-        ASSERT_TRUE(driver->waitFor([&] { return !game.getInfoButton(); }, 1000));
-        driver->advanceTicks(1);
-    }
+    void closePanel(AudioPelmanism& game) { closeGamePanel(game); }
     static std::vector<CardPtr> cardsOf(const AudioPelmanism& game) {
         std::vector<CardPtr> out;
         for (const auto& card : game.getCards()) out.push_back(std::dynamic_pointer_cast<AudioCard>(card));
         return out;
-    }
-    // Every sound started since the last look; the music is kept apart.
-    Strings heard() {
-        Strings names;
-        for (const auto& e : driver->soundLog()) {
-            const std::string name = std::filesystem::path(e.path).filename().string();
-            if (e.kind == platform::Mixer::LogEntry::Kind::Started && name.rfind("music", 0) != 0)
-                names.push_back(name);
-        }
-        driver->clearSounds();
-        return names;
-    }
-    bool isPlaying(const std::string& name) const {
-        for (const auto& channel : driver->host().mixer().playingChannels())
-            if (std::filesystem::path(channel->sound()->path()).filename() == name) return true;
-        return false;
-    }
-    std::string soundFolderOf(const std::string& name) const {
-        for (const auto& channel : driver->host().mixer().playingChannels()) {
-            std::filesystem::path p(channel->sound()->path());
-            if (p.filename() == name) return p.parent_path().string();
-        }
-        return "";
     }
     // Taps a face-down card and waits until it counts as open: its word has been heard to the end.
     void turn(const CardPtr& card) {

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "course/CourseTest.hpp"
+#include "course/GamesMenuTest.hpp"
 #include "orvo/vellix/consts/ButtonBarButtons.hpp"
 #include "platform/display/TextField.hpp"
 #include "vu/tamble/containers/games/picturecubesgame/PictureCubesGame.hpp"
@@ -23,37 +23,10 @@ using vu::tamble::containers::games::picturecubesgame::PictureCubesGame;
 using Strings = std::vector<std::string>;
 using CubePtr = std::shared_ptr<PictureCube>;
 
-class PictureCubes : public CourseTest {
+class PictureCubes : public GamesMenuTest {
 protected:
     std::shared_ptr<PictureCubesGame> openFromMenu() {
-        const std::string folder = "{Games}/Unit 3";
-        EXPECT_TRUE(driver->open(movie("{Games}")));
-        EXPECT_TRUE(waitForMenu());
-        for (const auto& button : menuButtons())
-            if (button->pathToNavigate() == movie(folder)) driver->tap(displayOf(button));
-        EXPECT_TRUE(driver->waitForMovie(movie(folder)));
-        std::shared_ptr<PictureCubesGame> game;
-        driver->waitFor([&] {
-            auto found = driver->findAll<PictureCubesGame>();
-            if (found.size() == 1 && found.front()->getInfoButton()) game = found.front();
-            return game != nullptr;
-        });
-        return game;
-    }
-    Strings heard() {
-        Strings names;
-        for (const auto& e : driver->soundLog()) {
-            const std::string name = std::filesystem::path(e.path).filename().string();
-            if (e.kind == platform::Mixer::LogEntry::Kind::Started && name.rfind("music", 0) != 0)
-                names.push_back(name);
-        }
-        driver->clearSounds();
-        return names;
-    }
-    bool isPlaying(const std::string& name) const {
-        for (const auto& channel : driver->host().mixer().playingChannels())
-            if (std::filesystem::path(channel->sound()->path()).filename() == name) return true;
-        return false;
+        return openFromGamesMenu<PictureCubesGame>("{Games}/Unit 3");
     }
     // Plays every round; with `wrongFirst`, the first round begins with a wrong cube tried on a stand and a
     // change of mind. Each round's letter and right pictures, in the order played.

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "course/CourseTest.hpp"
+#include "course/GamesMenuTest.hpp"
 #include "orvo/vellix/consts/ButtonBarButtons.hpp"
 #include "platform/display/TextField.hpp"
 #include "vu/tamble/containers/games/puzzlematch/PuzzleMatch.hpp"
@@ -34,44 +34,15 @@ const PuzzleNode NODES[] = {
     {13, "Look and drag the pictures which start with the sound 'Z'.", 9, "z.mp3"},
 };
 
-class Puzzle : public CourseTest {
+class Puzzle : public GamesMenuTest {
 protected:
     static std::string folder(int unit) { return "{Games}/Unit " + std::to_string(unit); }
     std::shared_ptr<PuzzleMatch> openFromMenu(int unit) {
-        EXPECT_TRUE(driver->open(movie("{Games}")));
-        EXPECT_TRUE(waitForMenu());
-        for (const auto& button : menuButtons())
-            if (button->pathToNavigate() == movie(folder(unit))) driver->tap(displayOf(button));
-        EXPECT_TRUE(driver->waitForMovie(movie(folder(unit))));
-        std::shared_ptr<PuzzleMatch> game;
-        driver->waitFor([&] {
-            auto found = driver->findAll<PuzzleMatch>();
-            if (found.size() == 1 && found.front()->getInfoButton()) game = found.front();
-            return game != nullptr;
-        });
-        return game;
+        return openFromGamesMenu<PuzzleMatch>(folder(unit));
     }
     void closePanel(PuzzleMatch& game) {
-        driver->settle(1700);
-        driver->tap(*game.getInfoButton());
-        ASSERT_TRUE(driver->waitFor([&] { return !game.getInfoButton(); }, 1000));
-        driver->advanceTicks(1);
+        closeGamePanel(game);
         heard();
-    }
-    Strings heard() {
-        Strings names;
-        for (const auto& e : driver->soundLog()) {
-            const std::string name = std::filesystem::path(e.path).filename().string();
-            if (e.kind == platform::Mixer::LogEntry::Kind::Started && name.rfind("music", 0) != 0)
-                names.push_back(name);
-        }
-        driver->clearSounds();
-        return names;
-    }
-    bool isPlaying(const std::string& name) const {
-        for (const auto& channel : driver->host().mixer().playingChannels())
-            if (std::filesystem::path(channel->sound()->path()).filename() == name) return true;
-        return false;
     }
     static bool onTop(const PuzzleMatch& game, const PiecePtr& piece) {
         for (auto it = game.children().rbegin(); it != game.children().rend(); ++it)

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "course/CourseTest.hpp"
+#include "course/GamesMenuTest.hpp"
 #include "orvo/vellix/consts/ButtonBarButtons.hpp"
 #include "platform/display/Shape.hpp"
 #include "platform/display/Stage.hpp"
@@ -37,52 +37,15 @@ const ToyBoxNode NODES[] = {
     {3, 10, {"toyV", "toyP", "toysY", "toyR", "animalS", "itemN", "itemZ", "animalZ", "numberZ"}},
 };
 
-class ToyBox : public CourseTest {
+class ToyBox : public GamesMenuTest {
 protected:
     static std::string folder(int review) { return "{Games}/Review " + std::to_string(review) + " - Game 2"; }
 
     std::shared_ptr<ToyBoxGame> openFromMenu(int review) {
-        EXPECT_TRUE(driver->open(movie("{Games}")));
-        EXPECT_TRUE(waitForMenu());
-        for (const auto& button : menuButtons())
-            if (button->pathToNavigate() == movie(folder(review))) driver->tap(displayOf(button));
-        EXPECT_TRUE(driver->waitForMovie(movie(folder(review))));
-        std::shared_ptr<ToyBoxGame> game;
-        driver->waitFor([&] {
-            auto found = driver->findAll<ToyBoxGame>();
-            if (found.size() == 1 && found.front()->getInfoButton()) game = found.front();
-            return game != nullptr;
-        });
-        return game;
+        return openFromGamesMenu<ToyBoxGame>(folder(review));
     }
     void closePanel(ToyBoxGame& game) {
-        driver->settle(1700);
-        heard();
-        driver->tap(*game.getInfoButton());
-        ASSERT_TRUE(driver->waitFor([&] { return !game.getInfoButton(); }, 1000));
-        driver->advanceTicks(1);
-    }
-    Strings heard() {
-        Strings names;
-        for (const auto& e : driver->soundLog()) {
-            const std::string name = std::filesystem::path(e.path).filename().string();
-            if (e.kind == platform::Mixer::LogEntry::Kind::Started && name.rfind("music", 0) != 0)
-                names.push_back(name);
-        }
-        driver->clearSounds();
-        return names;
-    }
-    std::string folderOf(const std::string& name) const {
-        for (const auto& channel : driver->host().mixer().playingChannels()) {
-            std::filesystem::path p(channel->sound()->path());
-            if (p.filename() == name) return p.parent_path().string();
-        }
-        return "";
-    }
-    bool isPlaying(const std::string& name) const {
-        for (const auto& channel : driver->host().mixer().playingChannels())
-            if (std::filesystem::path(channel->sound()->path()).filename() == name) return true;
-        return false;
+        closeGamePanel(game, [this] { heard(); });
     }
     static bool inPlay(const Toy& toy) { return toy.visible() && toy.alpha() > 0; }
     static bool answering(const ToyBoxGame& game) {
@@ -116,7 +79,7 @@ protected:
             auto now = heard();
             EXPECT_EQ(now, Strings{props.roundSound}) << "the clue alone";
             clues.push_back(props.roundSound.substr(0, props.roundSound.size() - 4));
-            EXPECT_NE(folderOf(props.roundSound).find(folder(review)), std::string::npos) << "the node's own clue";
+            EXPECT_NE(soundFolderOf(props.roundSound).find(folder(review)), std::string::npos) << "the node's own clue";
             EXPECT_TRUE(noneAnswering(game)) << "nothing answers while the clue plays";
             EXPECT_TRUE(driver->waitFor([&] { return answering(game); }, 5000));
             if (round == 0) {
