@@ -41,15 +41,18 @@ cmake --build --preset fuzz --parallel "${FUZZ_BUILD_JOBS:-8}"
 out=build/fuzz
 mkdir -p "$out/crashes"
 
-# Seeds: every movie description of the sources and of a built installation, and the asset tables packed
-# into the one-input form the table target reads ("@@ <table>" before each table).
+# Seeds: every movie description of the sources (the build's sources folder holds the hand-made and the
+# generated ones) and of a built installation, and the asset tables packed into the one-input form the
+# table target reads ("@@ <table>" before each table).
+sources=build/fuzz/sources
 seed_movies() {
     local dir="$1"
     rm -rf "$dir" && mkdir -p "$dir"
     local n=0
     while IFS= read -r -d '' file; do
         cp "$file" "$dir/$((n++)).json"
-    done < <(find library content tests/fixtures build/default/course/externalSWF -name '*.json' -print0 2>/dev/null)
+    done < <(find library "$sources/content" tests/fixtures build/default/course/externalSWF -name '*.json' \
+        -print0 2>/dev/null)
 }
 # The loader target knows only the platform's classes and its stand-ins: the course's class names become
 # them, constants become numbers and records lose their type, so the real files still load there.
@@ -63,10 +66,10 @@ seed_tables() {
     rm -rf "$dir" && mkdir -p "$dir"
     : >"$all"
     while IFS= read -r -d '' file; do
-        local name="${file#assets/}"
+        local name="${file#"$sources"/assets/}"
         { echo "@@ $name"; cat "$file"; } >>"$all"
         { echo "@@ $name"; cat "$file"; } >"$dir/$(echo "$name" | tr / _)"
-    done < <(find assets -type f \( -name '*.txt' -o -name '*.tune' -o -name '*.script' \) ! -name README.md -print0 | sort -z)
+    done < <(find "$sources/assets" -type f \( -name '*.txt' -o -name '*.tune' -o -name '*.script' \) -print0 | sort -z)
 }
 
 for target in "${targets[@]}"; do

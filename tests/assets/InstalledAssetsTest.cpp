@@ -170,7 +170,7 @@ TEST_F(InstalledAssets, RequiredPicturesAreDrawnOnTransparentSquares) {
 
 // Whatever the tables list beyond the required set is checked the same way.
 TEST_F(InstalledAssets, EveryFileTheTablesListIsThereAndReadable) {
-    const auto catalog = assetgen::Catalog::load(fs::path(COURSE_SOURCE_DIR) / "assets");
+    const auto catalog = assetgen::Catalog::load(COURSE_TABLES_DIR);
     const auto plan = assetgen::Plan::build(catalog);
     ASSERT_FALSE(plan.outputs.empty());
     for (const auto& out : plan.outputs) {
@@ -190,7 +190,7 @@ TEST_F(InstalledAssets, EveryFileTheTablesListIsThereAndReadable) {
 }
 
 TEST_F(InstalledAssets, TimedScriptsAreHeardAtTheirItemTimes) {
-    const auto catalog = assetgen::Catalog::load(fs::path(COURSE_SOURCE_DIR) / "assets");
+    const auto catalog = assetgen::Catalog::load(COURSE_TABLES_DIR);
     for (const auto& p : catalog.placements) {
         const auto script = catalog.scripts.find(p.id);
         // A script with a tune under it is measured with the tune taken out (KaraokeTimingTest).
@@ -350,7 +350,7 @@ TEST_F(InstalledAssets, MusicLoopsAreDistinct) {
 
 // A letter has one colour everywhere: its pictures are filled with the colour of its row in letters.txt.
 TEST_F(InstalledAssets, LetterPicturesAreFilledWithTheLettersColour) {
-    const auto catalog = assetgen::Catalog::load(fs::path(COURSE_SOURCE_DIR) / "assets");
+    const auto catalog = assetgen::Catalog::load(COURSE_TABLES_DIR);
     ASSERT_EQ(catalog.letters.size(), 26u);
     for (const auto& row : catalog.letters) {
         const char upper = static_cast<char>(std::toupper(static_cast<unsigned char>(row.letter)));

@@ -80,7 +80,7 @@ fs::path sound(int unit, const std::string& activity, const std::string& name) {
 // The song with its tune taken out: the tune is made again exactly as the generator makes it, lined up
 // with the decoded file and scaled to it over the intro, where nothing is sung, and subtracted.
 Pcm voiceOf(const Pcm& song, const std::string& scriptId) {
-    static const auto catalog = assetgen::Catalog::load(fs::path(COURSE_SOURCE_DIR) / "assets");
+    static const auto catalog = assetgen::Catalog::load(COURSE_TABLES_DIR);
     const auto& script = catalog.scripts.at(scriptId);
     const Pcm tune = assetgen::Synth::render(catalog.tunes.at(script.tune), [](const auto&) { return Pcm(); });
     const auto& x = song.samples;
@@ -150,7 +150,7 @@ struct Sung {
     std::string off;
 };
 Sung sungNotes(const std::string& scriptId, const fs::path& file) {
-    static const auto catalog = assetgen::Catalog::load(fs::path(COURSE_SOURCE_DIR) / "assets");
+    static const auto catalog = assetgen::Catalog::load(COURSE_TABLES_DIR);
     const auto& items = catalog.scripts.at(scriptId).items;
     const Pcm voice = voiceOf(assetgen::MediaProbe::decodeAudio(file), scriptId);
     Sung out;

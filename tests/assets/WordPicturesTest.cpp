@@ -18,7 +18,7 @@ namespace {
 namespace fs = std::filesystem;
 
 const assetgen::Catalog& courseTables() {
-    static const assetgen::Catalog catalog = assetgen::Catalog::load(fs::path(COURSE_SOURCE_DIR) / "assets");
+    static const assetgen::Catalog catalog = assetgen::Catalog::load(COURSE_TABLES_DIR);
     return catalog;
 }
 

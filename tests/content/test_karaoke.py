@@ -1,18 +1,20 @@
 #!/usr/bin/env python3
-"""Checks of the karaoke songs and readings in content/: every unit's reading list keeps each figure of the
-course's table (items, text and picture items, paired and stand-alone pictures, distinct pieces,
-occurrence numbers, first start, last end, window lengths, smallest gap, and each unit's own pattern), every
-piece is found in the page text as often as it is addressed, every song line has the times of its unit, and
-the generated files are up to date with their generator."""
+"""Checks of the karaoke songs and readings the build generated (test_karaoke.py <the build's sources
+folder>): every unit's reading list keeps each figure of the course's table (items, text and picture items,
+paired and stand-alone pictures, distinct pieces, occurrence numbers, first start, last end, window lengths,
+smallest gap, and each unit's own pattern), every piece is found in the page text as often as it is
+addressed, and every song line has the times of its unit."""
 
 import json
 import os
-import subprocess
 import sys
 import unittest
 
-ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-CONTENT = os.path.join(ROOT, "content")
+# The build's sources folder: content/ and assets/ with the generated pages and tables.
+if len(sys.argv) < 2:
+    raise SystemExit("usage: test_karaoke.py <build>/sources")
+SOURCES = sys.argv.pop(1)
+CONTENT = os.path.join(SOURCES, "content")
 
 # unit: items, texts, pictures, paired, stand-alone, distinct, occurrence numbers, first, last, smallest gap
 FIGURES = {
@@ -84,7 +86,7 @@ def appearances(text, s):
 def script_starts():
     """Each timed script's items as (start, end), by script id."""
     out, current = {}, None
-    with open(os.path.join(ROOT, "assets", "scripts", "karaoke.script"), encoding="utf-8") as f:
+    with open(os.path.join(SOURCES, "assets", "scripts", "karaoke.script"), encoding="utf-8") as f:
         for line in f:
             words = line.split()
             if not words or words[0].startswith("#"):
@@ -236,13 +238,6 @@ class SongTimes(unittest.TestCase):
                     self.assertEqual(kinds, ["bitmap", "shape", "placeholder"])
                     parts = len(line["setup"]["params"]["times"])
                     self.assertIn("karaoke-%d-parts" % parts, line["children"][0]["image"])
-
-
-class Generated(unittest.TestCase):
-    def test_the_generated_files_are_up_to_date(self):
-        run = subprocess.run([sys.executable, os.path.join(ROOT, "tools", "karaoke", "make_karaoke.py"), "--check"],
-                             capture_output=True, text=True)
-        self.assertEqual(run.returncode, 0, run.stderr)
 
 
 if __name__ == "__main__":

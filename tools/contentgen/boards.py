@@ -111,7 +111,7 @@ def sound_files():
 def main():
     for folder_name, suffix, comment in BOARDS:
         write(folder_name, board(folder_name, suffix, comment))
-    write_file(os.path.join(ROOT, "assets", "files", "boards.txt"), sound_files())
+    write_file(out_path("assets", "files", "boards.txt"), sound_files())
 
 
 if __name__ == "__main__":

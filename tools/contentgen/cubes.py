@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the picture cubes node, {Games}/Unit 3 (the letters N, O and P):
 
-    cubes.py [--check]   # with --check, writes nothing and fails when a committed movie differs
+    cubes.py --out DIR   # the build runs it through generate.py
 
 A sunny garden: the letter sign at the top, four picture cubes in a row and two stands below them. The
 game's origin is the middle of the play area."""
@@ -61,7 +61,6 @@ def main():
     data["symbols"]["Props"] = {"class": "vu.tamble.props.SWFProps",
                                 "script": {"setProp": {"refreshDisabled": True}}}
     write("{Games}/Unit 3", data)
-    finish("cubes.py")
 
 
 if __name__ == "__main__":

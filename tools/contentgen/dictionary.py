@@ -119,7 +119,7 @@ def sound_files():
 def main():
     for n, (letter, words) in enumerate(PAGES, 1):
         write(folder(n), page_movie(n, letter, words))
-    write_file(os.path.join(ROOT, "assets", "files", "dictionary.txt"), sound_files())
+    write_file(out_path("assets", "files", "dictionary.txt"), sound_files())
 
 
 if __name__ == "__main__":

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the three extra check activities and their sound table:
 
-    extracheck.py [--check]   # writes content/{Extra Check}/Lesson n/Activity k/root.json and assets/files/extracheck.txt
+    extracheck.py --out DIR   # below DIR: writes content/{Extra Check}/Lesson n/Activity k/root.json and assets/files/extracheck.txt
 
 Lesson 1, Activity 1: thirteen letters each beside a picture; a tick goes in the box where the letter is heard
 in the picture's word, a cross where it is not. Lesson 1, Activity 2: the letters n to s, each written when
@@ -186,8 +186,7 @@ def main():
     l1_a1()
     l1_a2()
     l2_a1()
-    write_file(os.path.join(ROOT, "assets", "files", "extracheck.txt"), sound_table())
-    finish("extracheck.py")
+    write_file(out_path("assets", "files", "extracheck.txt"), sound_table())
 
 
 if __name__ == "__main__":

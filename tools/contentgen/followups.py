@@ -193,11 +193,7 @@ def sound_files():
 def main():
     for s, make in ((1, story1), (2, story2), (3, story3)):
         write(folder(s), make())
-    path = os.path.join(ROOT, "assets", "files", "followups.txt")
-    out = sound_files()
-    if not os.path.exists(path) or open(path, encoding="utf-8").read() != out:
-        with open(path, "w", encoding="utf-8") as f:
-            f.write(out)
+    write_file(out_path("assets", "files", "followups.txt"), sound_files())
 
 
 if __name__ == "__main__":

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the game nodes of the letter games:
 
-    lettergames.py [--check]   # with --check, writes nothing and fails when a committed movie differs
+    lettergames.py --out DIR   # the build runs it through generate.py
 
 the balloons of {Games}/Unit 6 and Unit 9, the robots of Unit 7 and Unit 12 and the frog lake of Unit 11.
 Each is one page: a scene under the title bar, and the game's placeholder holding its pieces, with the game's
@@ -254,7 +254,6 @@ def main():
     robots(12)
     balloons(6)
     balloons(9)
-    finish("lettergames.py")
 
 
 if __name__ == "__main__":

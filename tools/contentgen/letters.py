@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes every unit's letter presentation ("Lesson 1/Activity 1") and the sound files it names:
 
-    letters.py [--check]   # content/{Unit N}/Lesson 1/Activity 1/root.json and assets/files/letters.txt
+    letters.py --out DIR   # below DIR: content/{Unit N}/Lesson 1/Activity 1/root.json and assets/files/letters.txt
 
 Page 1 is the presentation: the capital and the small letter drop in, the narration names the letter and
 its sound, then the three pictures grow in with their words, and last the two writing boards (the capital
@@ -20,7 +20,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(
 
 import writing  # noqa: E402
 from colouring_pictures import PICTURES, TURNS  # noqa: E402
-from pieces import finish, write, write_file  # noqa: E402
+from pieces import write, write_file  # noqa: E402
 
 # unit, letter, the three words in the order of their labels (file name, picture symbol, printed word),
 # and the picture the child colours on page 2.
@@ -254,8 +254,7 @@ def sound_files():
 def main():
     for unit, letter, words, picture in UNITS:
         write(folder(unit), movie(unit, letter, words, picture))
-    write_file(os.path.join(ROOT, "assets", "files", "letters.txt"), sound_files())
-    finish("letters.py")
+    write_file(out_path("assets", "files", "letters.txt"), sound_files())
 
 
 if __name__ == "__main__":

@@ -2,7 +2,7 @@
 """Writes the picture-word games of the Games section: the maze games of Units 5 and 10 and the wheel
 games of Units 4 and 8.
 
-    mazewheel.py [--check]   # with --check, writes nothing and fails when a committed movie differs
+    mazewheel.py --out DIR   # the build runs it through generate.py
 
 A maze is a garden of sandy paths between the points of its graph; the explorer starts at the gate on
 the left, and each picture stands at the end of the path the explorer takes to reach it.
@@ -236,7 +236,6 @@ def main():
         write("{Games}/Unit %d" % unit, maze_movie(unit))
     for unit in WHEELS:
         write("{Games}/Unit %d" % unit, wheel_movie(unit))
-    finish("mazewheel.py")
 
 
 if __name__ == "__main__":

@@ -10,7 +10,6 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(
 from art import *  # noqa: E402,F401,F403
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-CONTENT = os.path.join(ROOT, "content")
 
 # What an activity page may use: below the title bar and clear of the button bar (it stands at y 645).
 TOP, BOTTOM = 96, 632
@@ -91,30 +90,20 @@ def movie(comment, symbols, page_children, audio=None):
     }
 
 
-# With --check the generators write nothing and fail when a committed file differs from what they make.
-CHECK = "--check" in sys.argv
-STALE = []
+def out_path(*parts):
+    """Where a generated file goes: below the folder named by --out (the build's sources folder, see
+    generate.py), under the same path as in the repository."""
+    if "--out" not in sys.argv[:-1]:
+        raise SystemExit("usage: %s --out DIR (the build runs it through tools/contentgen/generate.py)"
+                         % os.path.basename(sys.argv[0]))
+    return os.path.join(sys.argv[sys.argv.index("--out") + 1], *parts)
 
 
 def write_file(path, text):
-    old = open(path, encoding="utf-8").read() if os.path.exists(path) else None
-    if old == text:
-        return
-    if CHECK:
-        STALE.append(os.path.relpath(path, ROOT))
-        return
     os.makedirs(os.path.dirname(path), exist_ok=True)
     with open(path, "w", encoding="utf-8") as f:
         f.write(text)
 
 
 def write(folder, data):
-    write_file(os.path.join(CONTENT, folder, "root.json"), json.dumps(data, indent=1, ensure_ascii=False) + "\n")
-
-
-def finish(generator):
-    for path in STALE:
-        print("%s: %s is not what the generator writes; run tools/contentgen/%s" % (generator, path, generator),
-              file=sys.stderr)
-    if STALE:
-        raise SystemExit(1)
+    write_file(out_path("content", folder, "root.json"), json.dumps(data, indent=1, ensure_ascii=False) + "\n")

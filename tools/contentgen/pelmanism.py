@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the game nodes of the pairs game by ear:
 
-    pelmanism.py [--check]   # with --check, writes nothing and fails when a committed movie differs
+    pelmanism.py --out DIR   # the build runs it through generate.py
 
 {Games}/Unit 1 with three pairs, and the first game of each review with six. Each is one page: a playroom
 table under the title bar, and the game's placeholder holding its cards in a grid, with the game's origin at
@@ -73,7 +73,6 @@ def node(folder, ids, letters):
 def main():
     for folder, ids, letters in NODES:
         node(folder, ids, letters)
-    finish("pelmanism.py")
 
 
 if __name__ == "__main__":

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the puzzle match nodes, {Games}/Unit 2 (the letter O) and {Games}/Unit 13 (the letter Z):
 
-    puzzle.py [--check]   # with --check, writes nothing and fails when a committed movie differs
+    puzzle.py --out DIR   # the build runs it through generate.py
 
 A classroom table with picture cards on the left, the letter and the board on the right, and the shelf
 under the board where the matched cards are stacked. The game's origin is the middle of the play area."""
@@ -80,7 +80,6 @@ def node(unit):
 def main():
     for unit in NODES:
         node(unit)
-    finish("puzzle.py")
 
 
 if __name__ == "__main__":

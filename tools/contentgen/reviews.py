@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the twelve review activities ({Review}/Review n/Activity k) and their sound table:
 
-    reviews.py [--check]   # writes content/{Review}/Review n/Activity k/root.json and assets/files/reviews.txt
+    reviews.py --out DIR   # below DIR: writes content/{Review}/Review n/Activity k/root.json and assets/files/reviews.txt
 
 Each page is a white panel under the title bar in its review's colour, one line saying what to do, the
 exercise and its tick. Where a rule of the exercise lives in the order of the pieces (which letter needs which
@@ -424,8 +424,7 @@ def sound_table():
 def main():
     for make in (r1_a1, r1_a2, r1_a3, r1_a4, r2_a1, r2_a2, r2_a3, r2_a4, r3_a1, r3_a2, r3_a3, r3_a4):
         make()
-    write_file(os.path.join(ROOT, "assets", "files", "reviews.txt"), sound_table())
-    finish("reviews.py")
+    write_file(out_path("assets", "files", "reviews.txt"), sound_table())
 
 
 if __name__ == "__main__":

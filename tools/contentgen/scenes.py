@@ -2,7 +2,7 @@
 """Writes every unit's picture scene ("Lesson 1/Activity 2"), what its bubbles and people say, and the
 sound files it names:
 
-    scenes.py [--check]   # content/{Unit N}/Lesson 1/Activity 2/root.json, assets/files/scenes.txt and
+    scenes.py --out DIR   # below DIR: content/{Unit N}/Lesson 1/Activity 2/root.json, assets/files/scenes.txt and
                           # the scenes' block of assets/utterances.txt
 
 The page is one picture: the scene on the left, its three speech bubbles along the sky and its people and
@@ -24,7 +24,7 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "libraryart"))
 from colouring import line_art  # noqa: E402
 from colouring_pictures import PICTURES, TURNS  # noqa: E402
-from pieces import finish, write, write_file  # noqa: E402
+from pieces import write, write_file  # noqa: E402
 
 SCENE = (36, 100, 620, 532)     # x, y, width, height of the scene
 PANEL = (668, 100, 322, 532)    # the exercise's panel
@@ -433,16 +433,14 @@ BEGIN, END = "# >>> the picture scenes, written by tools/contentgen/scenes.py", 
 def main():
     for unit in UNITS:
         write(folder(unit), movie(unit))
-    write_file(os.path.join(ROOT, "assets", "files", "scenes.txt"), sound_files())
-    path = os.path.join(ROOT, "assets", "utterances.txt")
-    table = open(path, encoding="utf-8").read()
+    write_file(out_path("assets", "files", "scenes.txt"), sound_files())
+    # The scenes' recordings go between the two marker lines of the table a person writes.
+    table = open(os.path.join(ROOT, "assets", "utterances.txt"), encoding="utf-8").read()
     block = "\n".join([BEGIN] + ["%s: %s" % r for r in recordings()] + [END])
-    if BEGIN in table:
-        table = re.sub(re.escape(BEGIN) + r".*?" + re.escape(END), lambda _: block, table, flags=re.S)
-    else:
-        table = table.rstrip("\n") + "\n\n" + block + "\n"
-    write_file(path, table)
-    finish("scenes.py")
+    if BEGIN not in table or END not in table:
+        raise SystemExit("scenes.py: assets/utterances.txt has lost the lines %r and %r" % (BEGIN, END))
+    table = re.sub(re.escape(BEGIN) + r".*?" + re.escape(END), lambda _: block, table, flags=re.S)
+    write_file(out_path("assets", "utterances.txt"), table)
 
 
 if __name__ == "__main__":

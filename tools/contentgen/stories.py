@@ -2,7 +2,7 @@
 """Writes the three illustrated stories ({Storytime}/Storytime s/Activity 1), their narration scripts and
 their sound lists:
 
-    stories.py [--check]   # content/.../root.json, assets/scripts/stories.script, assets/files/stories.txt
+    stories.py --out DIR   # below DIR: content/.../root.json, assets/scripts/stories.script, assets/files/stories.txt
 
 A story is four panels on one page. Each panel has its scene, one or two speech bubbles and its sound
 spots. A bubble is a rebus: its words are printed, and a small picture stands where a word is said. The
@@ -514,11 +514,9 @@ def main():
     check()
     for s in STORIES:
         write("{Storytime}/Storytime %d/Activity 1" % s, story_movie(s))
-    write_file(os.path.join(ROOT, "assets", "scripts", "stories.script"), scripts())
-    write_file(os.path.join(ROOT, "assets", "files", "stories.txt"), sound_files())
-    finish("stories.py")
-    if not CHECK:
-        print("utterances.txt lines for the sound spots:\n" + spot_utterances())
+    write_file(out_path("assets", "scripts", "stories.script"), scripts())
+    write_file(out_path("assets", "files", "stories.txt"), sound_files())
+    print("utterances.txt lines for the sound spots:\n" + spot_utterances())
 
 
 if __name__ == "__main__":

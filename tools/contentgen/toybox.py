@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the game nodes of the toy box, the second game of each review:
 
-    toybox.py [--check]   # with --check, writes nothing and fails when a committed movie differs
+    toybox.py --out DIR   # the build runs it through generate.py
 
 A nursery wall and a big open toy box full of toys, the box front drawn over their lower parts; the replay
 button on the wall at the left. The game's origin is the middle of the play area, where its panel, its
@@ -126,7 +126,6 @@ def node(review):
 def main():
     for review in NODES:
         node(review)
-    finish("toybox.py")
 
 
 if __name__ == "__main__":

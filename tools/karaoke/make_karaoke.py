@@ -4,7 +4,8 @@ page (Lesson 2/Activity 2), the song pages of {Songs} and the alphabet's song pa
 songs (assets/tunes/songUnitN.tune), where the recordings go (assets/files/karaoke.txt) and the two guide
 pictures the sung lines read their dots' paths from (assets/guides.txt).
 
-    make_karaoke.py [--check]      # --check: write nothing, fail when a written file is not up to date
+    make_karaoke.py --out DIR      # writes below DIR under the same paths as in the repository; the build
+                                   # runs it through tools/contentgen/generate.py
 """
 
 import argparse
@@ -264,24 +265,13 @@ def text_of(data):
 
 def main():
     ap = argparse.ArgumentParser()
-    ap.add_argument("--check", action="store_true")
+    ap.add_argument("--out", required=True)
     args = ap.parse_args()
-    stale = []
     for rel, data in outputs().items():
-        path = os.path.join(ROOT, rel)
-        text = text_of(data)
-        old = open(path, encoding="utf-8").read() if os.path.exists(path) else None
-        if old == text:
-            continue
-        if args.check:
-            stale.append(rel)
-            continue
+        path = os.path.join(args.out, rel)
         os.makedirs(os.path.dirname(path), exist_ok=True)
         with open(path, "w", encoding="utf-8") as f:
-            f.write(text)
-    if stale:
-        print("make_karaoke: not up to date: " + ", ".join(stale), file=sys.stderr)
-        raise SystemExit(1)
+            f.write(text_of(data))
 
 
 if __name__ == "__main__":

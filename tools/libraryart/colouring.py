@@ -3,7 +3,7 @@
 of them words of the unit's letter, a palette of four crayons, the tick and an acrobat who turns a
 somersault over a circus drum painted with one more word of the letter.
 
-    colouring.py [--content content]    # writes content/{Unit N}/Lesson 3/Activity 2/root.json
+    colouring.py --out DIR    # writes DIR/content/{Unit N}/Lesson 3/Activity 2/root.json (the build runs it)
 
 The page is generated so that all thirteen follow one layout; the pictures are in colouring_pictures.py.
 """
@@ -277,39 +277,19 @@ def sound_files():
     return "\n".join(out) + "\n"
 
 
-def write(path, text, check):
-    """Writes the file when it differs; with `check`, only says whether it does."""
-    old = None
-    if os.path.exists(path):
-        with open(path, encoding="utf-8") as f:
-            old = f.read()
-    if old == text:
-        return True
-    if not check:
-        os.makedirs(os.path.dirname(path), exist_ok=True)
-        with open(path, "w", encoding="utf-8") as f:
-            f.write(text)
-    return False
-
-
 def main():
-    root = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
     ap = argparse.ArgumentParser()
-    ap.add_argument("--content", default=os.path.join(root, "content"))
-    ap.add_argument("--assets", default=os.path.join(root, "assets"))
-    ap.add_argument("--check", action="store_true", help="write nothing; fail when a file is not current")
+    ap.add_argument("--out", required=True, help="writes below it under the same paths as in the repository")
     args = ap.parse_args()
     files = {}
     for u in UNITS:
-        path = os.path.join(args.content, "{Unit %d}" % u[0], "Lesson 3", "Activity 2", "root.json")
+        path = os.path.join(args.out, "content", "{Unit %d}" % u[0], "Lesson 3", "Activity 2", "root.json")
         files[path] = json.dumps(movie(*u), indent=1, ensure_ascii=False) + "\n"
-    files[os.path.join(args.assets, "files", "colouring.txt")] = sound_files()
-    stale = [path for path, text in files.items() if not write(path, text, args.check)]
-    if args.check and stale:
-        for path in stale:
-            print("colouring.py: %s is not what the generator writes; run tools/libraryart/colouring.py"
-                  % os.path.relpath(path, root), file=sys.stderr)
-        raise SystemExit(1)
+    files[os.path.join(args.out, "assets", "files", "colouring.txt")] = sound_files()
+    for path, text in files.items():
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        with open(path, "w", encoding="utf-8") as f:
+            f.write(text)
 
 
 if __name__ == "__main__":

@@ -209,6 +209,30 @@ void ContentCompiler::content() {
         for (auto it = entries.rbegin(); it != entries.rend(); ++it)
             if (fs::is_directory(*it) && it->filename() != TEMPLATES_DIR) todo.push_back(*it);
     }
+    prune();
+}
+
+// A node taken out of the sources (a generated page the generator no longer writes, a renamed folder) takes
+// its installed movie with it, so the course cannot go on showing it.
+void ContentCompiler::prune() {
+    const fs::path installed = _options.outDir / "externalSWF";
+    std::error_code ec;
+    if (!fs::is_directory(installed, ec)) return;
+    std::vector<fs::path> stale;
+    for (auto it = fs::recursive_directory_iterator(installed, ec);
+         !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
+        if (it->path().filename() != MOVIE_FILE || !it->is_regular_file(ec)) continue;
+        const fs::path folder = _options.contentDir / fs::relative(it->path().parent_path(), installed);
+        if (!fs::is_regular_file(folder / MOVIE_FILE) && !fs::is_regular_file(folder / NODE_FILE))
+            stale.push_back(it->path());
+    }
+    for (const auto& file : stale) {
+        fs::remove(file, ec);
+        // The folders it leaves empty go too, up to the installed tree's top.
+        for (fs::path folder = file.parent_path(); folder != installed && fs::is_empty(folder, ec) && !ec;
+             folder = folder.parent_path())
+            fs::remove(folder, ec);
+    }
 }
 
 void ContentCompiler::node(const fs::path& folder) {

@@ -13,7 +13,8 @@ namespace moviec {
 // Builds the installation folder's movie files from the sources: the library folder's *.json merged into
 // "library.json", and every content node folder's "root.json" (or "node.json", expanded from a template)
 // into "externalSWF/<node folder>/root.json". Every description is parsed and validated against the
-// class registry; files are written only when their text changed.
+// class registry; files are written only when their text changed, and an installed movie whose node has
+// left the sources is removed.
 class ContentCompiler {
 public:
     struct Options {
@@ -35,6 +36,7 @@ private:
     void library();
     void content();
     void node(const std::filesystem::path& folder);
+    void prune();
     std::string expand(const std::filesystem::path& nodeFile, const std::string& shown);
     // Parses and validates (the library also against what its classes look up in their artwork); false,
     // with problems recorded, when not valid.

@@ -60,6 +60,21 @@ TEST_F(ContentCompilerTest, WritesNodesAndLibraryOnlyWhenChanged) {
     EXPECT_EQ(second.written(), 0);
 }
 
+// A node folder taken out of the sources, or renamed, leaves no movie behind in the installation; a sibling
+// kept stays.
+TEST_F(ContentCompilerTest, RemovesTheMovieOfANodeTakenOut) {
+    put("content/{Unit 1}/Lesson 1/root.json", R"({"children": []})");
+    put("content/{Unit 1}/Lesson 2/Activity 1/root.json", R"({"children": []})");
+    auto first = compiler();
+    ASSERT_TRUE(first.run()) << first.problems()[0];
+    fs::rename(root / "content/{Unit 1}/Lesson 2", root / "content/{Unit 1}/Lesson 3");
+    auto second = compiler();
+    ASSERT_TRUE(second.run()) << second.problems()[0];
+    EXPECT_FALSE(fs::exists(root / "out/externalSWF/{Unit 1}/Lesson 2"));
+    EXPECT_TRUE(fs::exists(root / "out/externalSWF/{Unit 1}/Lesson 3/Activity 1/root.json"));
+    EXPECT_TRUE(fs::exists(root / "out/externalSWF/{Unit 1}/Lesson 1/root.json"));
+}
+
 TEST_F(ContentCompilerTest, ExpandsTemplates) {
     put("content/_templates/word.json",
         R"({"frames": 2, "children": [{"kind": "text", "frames": 2, "text": "A ${word}!", "size": "${size}"}]})");
