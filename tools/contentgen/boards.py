@@ -10,7 +10,8 @@ on {Letter Sounds}, its name on {The Alphabet}.
 
 import math
 
-from page import *  # noqa: F401,F403
+from page import background, movie, out_path, placeholder, word_picture, write, write_file
+from art import SKY_DEEP, WHITE, clip, darker, letter_colour, lighter, line, rrect, shape, text
 
 WORDS = ["ant", "ball", "cat", "dog", "egg", "frog", "glass", "hat", "ink", "jam", "koala", "lemon", "moon",
          "nut", "orange", "panda", "queen", "robot", "sun", "tiger", "umbrella", "van", "well", "taxi",

@@ -1,7 +1,8 @@
 """Multiple-choice pages: pictures on cards in the exercise's artwork, a marker over each card (the
 choice: its outline plain on frame 1, a green ring and tick on frame 2), rows of markers, and the tick."""
 
-from page import *  # noqa: F401,F403
+from page import placeholder, solution_button
+from art import WHITE, circle, line, rrect, shape, tick
 
 MARK_GREEN = "#40A50A"
 EDGE = "#9CC7E4"

@@ -2,7 +2,8 @@
 each (the colour shows multiplied over the outline), a crayon palette and the tick. Pictures come from the
 colouring book of tools/libraryart; letters and the few words it lacks are drawn here."""
 
-from page import *  # noqa: F401,F403
+from page import SOLUTION_SYMBOL, placeholder, solution_button
+from art import GREY, WHITE, circle, ellipse, line, path, rect, rrect, shape
 
 from colouring import area as book_area  # noqa: E402
 from colouring import line_art  # noqa: E402

@@ -9,7 +9,8 @@ game's origin is the middle of the play area."""
 import os
 import sys
 
-from page import *  # noqa: F401,F403
+from page import movie, placeholder, write
+from art import WHITE, circle, ellipse, line, rect, shape
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "libraryart"))
 import cubes as art  # noqa: E402

@@ -10,7 +10,9 @@ fade in one after another; a tapped card shows its word under the picture with a
 
 import math
 
-from page import *  # noqa: F401,F403
+from page import background, letter_picture, movie, out_path, placeholder, word_picture, write, write_file
+from art import (
+    ADVANCE, LINE, WHITE, circle, clip, darker, letter_colour, lighter, line, rrect, shape, speaker, text)
 
 # The words of each letter, in the order the cards come in (top left, top right, bottom left, bottom
 # right). File names keep the content's spelling; the card prints the word.

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the three extra check activities and their sound table:
 
-    extracheck.py --out DIR   # below DIR: writes content/{Extra Check}/Lesson n/Activity k/root.json and assets/files/extracheck.txt
+    extracheck.py --out DIR   # writes content/{Extra Check}/Lesson n/Activity k/root.json and assets/files/extracheck.txt
 
 Lesson 1, Activity 1: thirteen letters each beside a picture; a tick goes in the box where the letter is heard
 in the picture's word, a cross where it is not. Lesson 1, Activity 2: the letters n to s, each written when
@@ -12,7 +12,10 @@ starts.
 
 import choice
 import tapmatch
-from pieces import *  # noqa: F401,F403
+from page import SOLUTION_SYMBOL, background, card, movie, out_path, placeholder, word_picture, write, write_file
+from pieces import badge, instruction, landing_box, letter_button, listen_hint, picture_tile, trace, word_button
+from art import (
+    GREEN_DEEP, WHITE, cross, darker, letter_colour, lighter, line, path, rrect, shape, text, tick)
 
 GREEN_BAND, TEAL_BAND = "#2F8418", "#00807A"
 FILES = {}

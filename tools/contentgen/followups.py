@@ -9,7 +9,8 @@ fell in the box. Each exercise has its own tick among its own pieces, so each sh
 solution.
 """
 
-from page import *  # noqa: F401,F403  (first: it puts the drawing rules on the path)
+from page import TOP, background, movie, out_path, word_picture, write, write_file
+from art import WHITE, darker, lighter, line, rect, rrect, shape, text
 
 import colouring  # noqa: E402
 import tapmatch  # noqa: E402

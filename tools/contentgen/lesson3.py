@@ -2,16 +2,22 @@
 """Writes the Lesson 3 exercise movie ("Lesson 3/Activity 1") of every unit: a multiple choice, a
 tap-to-match or a colouring of a fixed set of pictures (lesson3_colour.py):
 
-    lesson3.py
+    lesson3.py --out DIR
 
 Each page is a white panel under the title bar with one line saying what to do, the pictures, and the
 tick at the panel's lower right.
 """
 
 import choice
+import lesson3_colour
 import tapmatch
 from choice import marker, row_placeholder  # noqa: F401
-from page import *  # noqa: F401,F403
+from lesson3_colour import folder
+from page import (
+    SOLUTION_SYMBOL, TOP, background, card, letter_picture, movie, placeholder, sound_button_art, word_picture, write)
+from art import (
+    GREEN, NAVY, ORANGE, PINK, RED, SKY, WHITE, circle, darker, headphones, letter_colour, line, rrect, shape, speaker,
+    text)
 
 # Each unit's band is its letter's colour (unit 1 is N).
 BAND = {u: letter_colour(chr(ord("N") + u - 1)) for u in range(1, 14)}
@@ -20,10 +26,6 @@ INK = NAVY
 
 def instruction(words, y=TOP + 14, size=34, x=60):
     return text(words, x, y, 964 - x, 0, size, INK)
-
-
-def folder(unit):
-    return "{Unit %d}/Lesson 3/Activity 1" % unit
 
 
 def pictured_cards(cells, size, inset, draw):
@@ -261,13 +263,12 @@ def unit7():
 
 
 def main():
-    import lesson3_colour as c
-    c.unit2(BAND[2])
-    c.unit6(BAND[6])
-    c.unit9(BAND[9])
-    c.unit10(BAND[10])
-    c.unit12(BAND[12])
-    c.unit13(BAND[13])
+    lesson3_colour.unit2(BAND[2])
+    lesson3_colour.unit6(BAND[6])
+    lesson3_colour.unit9(BAND[9])
+    lesson3_colour.unit10(BAND[10])
+    lesson3_colour.unit12(BAND[12])
+    lesson3_colour.unit13(BAND[13])
     unit1()
     unit3()
     unit4()

@@ -3,15 +3,20 @@
 
 import colour
 from colour import outline, area_children, colourable, tray, SYMBOLS
-from page import *  # noqa: F401,F403
+from page import TOP, background, card, letter_picture, movie, placeholder, word_picture, write
+from art import NAVY, WHITE, circle, darker, lighter, line, rrect, shape, text
 
 INK_LETTER = NAVY
 
 FOUR = ["BLUE", "ORANGE", "GREEN", "PINK"]
 
 
+def folder(unit):
+    """Where a unit's Lesson 3 exercise goes, colouring or not."""
+    return "{Unit %d}/Lesson 3/Activity 1" % unit
+
+
 def _movie(unit, comment, symbols, page):
-    from lesson3 import folder
     all_symbols = dict(SYMBOLS)
     all_symbols.update(symbols)
     write(folder(unit), movie(comment, all_symbols, page))

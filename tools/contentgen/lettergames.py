@@ -11,7 +11,8 @@ import math
 import os
 import sys
 
-from page import *  # noqa: F401,F403
+from page import movie, placeholder, write
+from art import WHITE, circle, darker, ellipse, line, num, path, rect, rrect, shape
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "libraryart"))
 import lettergames as art  # noqa: E402

@@ -14,13 +14,14 @@ import math
 import os
 import sys
 
-from page import *  # noqa: F401,F403
+from page import TOP, background, letter_picture, out_path, placeholder, word_picture, write, write_file
+from art import (
+    NAVY, WHITE, YELLOW, circle, darker, ellipse, letter_colour, lighter, line, num, path, rect, rrect, shape, text)
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "libraryart"))
 
 import writing  # noqa: E402
 from colouring_pictures import PICTURES, TURNS  # noqa: E402
-from pieces import write, write_file  # noqa: E402
 
 # unit, letter, the three words in the order of their labels (file name, picture symbol, printed word),
 # and the picture the child colours on page 2.

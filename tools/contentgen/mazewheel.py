@@ -10,7 +10,9 @@ the left, and each picture stands at the end of the path the explorer takes to r
 
 import sys
 
-from page import *  # noqa: F401,F403
+from page import movie, placeholder, write
+from art import (
+    ORANGE, PINK, PURPLE, RED, SKY, STAGE, WHITE, YELLOW, circle, ellipse, line, num, path, rect, rrect, shape)
 
 # Stage point of each game's origin: the info panel and the well-done picture stand there.
 ORIGIN = (512, 372)

@@ -1,5 +1,8 @@
 """Building blocks of activity pages in the movie description format: the movie frame, placeholders,
-word and letter pictures, cards, markers and the solution button."""
+word and letter pictures, cards, markers and the solution button, and where a generator writes.
+
+Importing this module puts the drawing rules (tools/libraryart) on the path, so a generator imports it
+before it imports `art` or another drawing module."""
 
 import json
 import os
@@ -7,7 +10,7 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "libraryart"))
 
-from art import *  # noqa: E402,F401,F403
+from art import ORANGE, STAGE, WHITE, circle, darker, ellipse, line, rect, rrect, shape, speaker  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 

@@ -10,7 +10,8 @@ the middle of the play area, where its instruction panel and its well-done pictu
 import os
 import sys
 
-from page import *  # noqa: F401,F403
+from page import movie, placeholder, write
+from art import GREEN, ORANGE, PINK, PURPLE, RED, SKY, WHITE, YELLOW, line, path, rect, rrect, shape
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "libraryart"))
 import pairs as art  # noqa: E402

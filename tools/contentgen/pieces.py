@@ -7,7 +7,10 @@ import re
 import sys
 
 import choice
-from page import *  # noqa: F401,F403
+from page import TOP, card, letter_picture, placeholder, sound_button_art, word_picture
+from art import (
+    NAVY, ORANGE, WHITE, circle, darker, ellipse, headphones, letter_colour, lighter, line, num, path, rect, rrect,
+    shape, speaker, text)
 
 _ART = os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "libraryart")
 sys.path.insert(0, _ART)

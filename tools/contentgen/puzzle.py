@@ -9,7 +9,8 @@ under the board where the matched cards are stacked. The game's origin is the mi
 import os
 import sys
 
-from page import *  # noqa: F401,F403
+from page import letter_picture, movie, placeholder, word_picture, write
+from art import line, rect, rrect, shape
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "libraryart"))
 import puzzle as art  # noqa: E402

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the twelve review activities ({Review}/Review n/Activity k) and their sound table:
 
-    reviews.py --out DIR   # below DIR: writes content/{Review}/Review n/Activity k/root.json and assets/files/reviews.txt
+    reviews.py --out DIR   # writes content/{Review}/Review n/Activity k/root.json and assets/files/reviews.txt
 
 Each page is a white panel under the title bar in its review's colour, one line saying what to do, the
 exercise and its tick. Where a rule of the exercise lives in the order of the pieces (which letter needs which
@@ -11,7 +11,14 @@ slot groups edged in one colour.
 
 import choice
 import tapmatch
-from pieces import *  # noqa: F401,F403
+from page import (
+    SOLUTION_SYMBOL, TOP, background, card, movie, out_path, placeholder, solution_button, word_picture, write,
+    write_file)
+from pieces import (
+    COLORS, badge, clear_card, const, instruction, landing_box, letter_answer_tile, letter_area, letter_button,
+    letter_outline, letter_tile_art, listen_hint, listening_rows, paint_pot, picture_area, picture_outline,
+    picture_tile, speaker_button, splodge, word_button)
+from art import ORANGE_DEEP, SKY_DEEP, WHITE, letter_colour, lighter, line, path, rrect, shape
 
 BAND = {1: "#C45200", 2: "#D7352C", 3: "#C22E86"}
 GROUP_A, GROUP_B = SKY_DEEP, ORANGE_DEEP

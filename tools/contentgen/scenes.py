@@ -18,13 +18,15 @@ import re
 import choice
 import tapmatch
 from letters import SPOKEN, animated, hop, wiggle
-from page import *  # noqa: F401,F403
+from page import ROOT, SOLUTION_SYMBOL, card, out_path, placeholder, word_picture, write, write_file
+from art import (
+    GREY_LIGHT, NAVY, STAGE, WHITE, circle, darker, glyph, letter_colour, lighter, line, path, rect, rrect, shape,
+    speaker, text)
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "libraryart"))
 from colouring import line_art  # noqa: E402
 from colouring_pictures import PICTURES, TURNS  # noqa: E402
-from pieces import write, write_file  # noqa: E402
 
 SCENE = (36, 100, 620, 532)     # x, y, width, height of the scene
 PANEL = (668, 100, 322, 532)    # the exercise's panel

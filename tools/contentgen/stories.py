@@ -19,7 +19,8 @@ import os
 import subprocess
 import tempfile
 
-from page import *  # noqa: F401,F403
+from page import movie, out_path, placeholder, word_picture, write, write_file
+from art import FONT, NAVY, STAGE, WHITE, circle, ellipse, line, num, path, rect, rrect, shape, text
 
 # --- the stories -----------------------------------------------------------------------------------------
 #

@@ -2,7 +2,8 @@
 at its slot's origin, so an answer's picture stands at its placeholder's origin and a slot's landing box at
 its own."""
 
-from page import *  # noqa: F401,F403
+from page import letter_picture, placeholder, solution_button
+from art import WHITE, darker, lighter, line, rrect, shape
 
 
 def letter_tile(letter, size, colour):

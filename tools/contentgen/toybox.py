@@ -7,7 +7,8 @@ A nursery wall and a big open toy box full of toys, the box front drawn over the
 button on the wall at the left. The game's origin is the middle of the play area, where its panel, its
 well-done picture and, at first, the magnifying glass stand."""
 
-from page import *  # noqa: F401,F403
+from page import movie, placeholder, word_picture, write
+from art import WHITE, circle, ellipse, line, path, rect, rrect, shape
 
 GX, GY = 512, 384
 
