@@ -12,10 +12,14 @@ namespace {
 constexpr int kMaxSide = 8192;
 }
 
-BitmapData::BitmapData(int width, int height, uint32_t fillArgb) : _width(width), _height(height) {
+void BitmapData::checkSize(int64_t width, int64_t height) {
     if (width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide)
         throw ArgumentError("bitmap size " + std::to_string(width) + "x" + std::to_string(height) +
                             " is outside 1.." + std::to_string(kMaxSide));
+}
+
+BitmapData::BitmapData(int width, int height, uint32_t fillArgb) : _width(width), _height(height) {
+    checkSize(width, height);
     _pixels.assign(static_cast<size_t>(width) * static_cast<size_t>(height), premultiply(fillArgb));
 }
 
@@ -41,14 +45,18 @@ uint32_t BitmapData::unpremultiply(uint32_t c) {
 
 uint32_t BitmapData::getPixel32(int x, int y) const {
     if (x < 0 || y < 0 || x >= _width || y >= _height) return 0;
-    return unpremultiply(_pixels[static_cast<size_t>(y) * static_cast<size_t>(_width) + static_cast<size_t>(x)]);
+    return unpremultiply(
+        _pixels[static_cast<size_t>(y) * static_cast<size_t>(_width) + static_cast<size_t>(x)]);
 }
 
-uint32_t BitmapData::getPixel(int x, int y) const { return getPixel32(x, y) & 0xFFFFFF; }
+uint32_t BitmapData::getPixel(int x, int y) const {
+    return getPixel32(x, y) & 0xFFFFFF;
+}
 
 void BitmapData::setPixel32(int x, int y, uint32_t argb) {
     if (x < 0 || y < 0 || x >= _width || y >= _height) return;
-    _pixels[static_cast<size_t>(y) * static_cast<size_t>(_width) + static_cast<size_t>(x)] = premultiply(argb);
+    _pixels[static_cast<size_t>(y) * static_cast<size_t>(_width) + static_cast<size_t>(x)] =
+        premultiply(argb);
     ++_revision;
     DisplayChanges::note();
 }

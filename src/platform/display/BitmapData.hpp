@@ -13,6 +13,9 @@ namespace platform {
 class BitmapData : public Object {
 public:
     BitmapData(int width, int height, uint32_t fillArgb = 0x00000000);  // throws ArgumentError for bad sizes
+    // Throws the ArgumentError the constructor would for a size outside 1..8192 on either side; lets a
+    // decoder refuse a picture from its header, before it pays for the pixels.
+    static void checkSize(int64_t width, int64_t height);
 
     int width() const { return _width; }
     int height() const { return _height; }

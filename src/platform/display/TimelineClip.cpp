@@ -28,6 +28,24 @@ void guarded(const std::function<void()>& fn) {
     }
 }
 
+// Go-tos called from the frame scripts of go-tos still running. Frames whose scripts send a clip back and
+// forth would otherwise recurse until the stack ran out; the bound stands far above what nesting clips
+// (at most 64 deep) can need.
+constexpr int kMaxNestedGotos = 128;
+int nestedGotos = 0;
+// Set once the bound is met: the go-tos left in that chain are refused too, so a script of many calls
+// cannot make the unwinding cost grow with the depth. Cleared when the outermost go-to returns.
+bool refusingGotos = false;
+
+struct NestedGoto {
+    NestedGoto() { ++nestedGotos; }
+    ~NestedGoto() {
+        if (--nestedGotos == 0) refusingGotos = false;
+    }
+    NestedGoto(const NestedGoto&) = delete;
+    NestedGoto& operator=(const NestedGoto&) = delete;
+};
+
 void forEachNestedClip(Container& c, const std::function<void(TimelineClip&)>& fn) {
     for (const auto& child : std::vector<std::shared_ptr<DisplayObject>>(c.children())) {
         if (auto clip = std::dynamic_pointer_cast<TimelineClip>(child)) fn(*clip);
@@ -142,9 +160,14 @@ void TimelineClip::runStageSetupOnArrival() {
 
 void TimelineClip::gotoFrame(int frame, bool andPlay) {
     frame = std::clamp(frame, 1, _totalFrames);
+    const bool building = ConstructionContext::building();
+    if (!building && (refusingGotos || nestedGotos >= kMaxNestedGotos)) {
+        refuseLoopingGoto(frame);
+        return;
+    }
     setPlaying(andPlay);
     if (frame == _currentFrame) return;
-    if (ConstructionContext::building()) {
+    if (building) {
         // Inside a constructor the clip is not where it will stand yet: the frame's scripts join the
         // pass that is building it and run once it has been put in place.
         ConstructionContext::Session session;
@@ -152,6 +175,7 @@ void TimelineClip::gotoFrame(int frame, bool andPlay) {
         session.runStageSetups();
         return;
     }
+    NestedGoto nested;
     FrameScriptQueue::Scope scope;
     {
         ConstructionContext::Session session;
@@ -159,6 +183,18 @@ void TimelineClip::gotoFrame(int frame, bool andPlay) {
         session.runStageSetups();
     }
     scope.drain();
+}
+
+void TimelineClip::refuseLoopingGoto(int frame) {
+    refusingGotos = true;
+    setPlaying(false);
+    if (_loopReported) return;
+    _loopReported = true;
+    std::string where;
+    if (_symbol) where = _symbol->file + (_symbol->pointer.empty() ? "" : ": " + _symbol->pointer) + ": ";
+    Log::error(where + "clip \"" + name() +
+               "\": frame scripts go from frame to frame without end; stopped at frame " +
+               std::to_string(_currentFrame) + " instead of going to frame " + std::to_string(frame));
 }
 
 void TimelineClip::nextFrameByPlayback() {

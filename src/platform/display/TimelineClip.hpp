@@ -92,6 +92,8 @@ private:
 
     void enterFrame(int frame);
     void gotoFrame(int frame, bool andPlay);
+    // A go-to met past the bound on nested go-tos: not entered, the clip stopped, the loop logged once.
+    void refuseLoopingGoto(int frame);
     void runCall(const ScriptCall& call);
     void enqueueScripts(int frame);
     void setPlaying(bool playing);
@@ -104,6 +106,7 @@ private:
     bool _playing = false;
     bool _builtForStage = false;
     bool _stageSetupDone = false;
+    bool _loopReported = false;
     uint64_t _entries = 0;  // frame entries begun, to notice one begun from a handler inside another
     std::map<int, std::function<void()>> _frameActions;  // by zero-based index
     std::vector<Placed> _placed;                         // in depth order

@@ -1,6 +1,7 @@
 #include "platform/movie/MovieParser.hpp"
 
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <initializer_list>
 #include <nlohmann/json.hpp>
@@ -673,11 +674,14 @@ private:
     std::vector<Level> _levels;
 };
 
+MovieFormatError tooLong(const std::string& file, uintmax_t size) {
+    return MovieFormatError(file, "",
+                            "a description of at most " + std::to_string(MovieParser::MAX_FILE_BYTES) +
+                                " bytes, not " + std::to_string(size));
+}
+
 json parseJson(const std::string& text, const std::string& file) {
-    if (text.size() > MovieParser::MAX_FILE_BYTES)
-        throw MovieFormatError(file, "",
-                               "a description of at most " + std::to_string(MovieParser::MAX_FILE_BYTES) +
-                                   " bytes, not " + std::to_string(text.size()));
+    if (text.size() > MovieParser::MAX_FILE_BYTES) throw tooLong(file, text.size());
     json result;
     BoundedReader reader(result, file);
     try {
@@ -710,12 +714,23 @@ MovieDescription MovieParser::parse(const std::string& jsonText, const std::stri
 
 MovieDescription MovieParser::parseFile(const std::string& path, const std::string& file,
                                         const ClassRegistry& registry) {
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::status(path, error);
+    if (error || !std::filesystem::exists(status)) throw IOError("cannot open movie file \"" + path + "\"");
+    if (!std::filesystem::is_regular_file(status))
+        throw IOError("movie file \"" + path + "\" is not a regular file");
+    // The length is known before anything is read: a huge file is refused without paying for it.
+    const uintmax_t size = std::filesystem::file_size(path, error);
+    if (!error && size > MAX_FILE_BYTES) throw tooLong(file, size);
     std::ifstream in(path, std::ios::binary);
     if (!in) throw IOError("cannot open movie file \"" + path + "\"");
-    std::ostringstream text;
-    text << in.rdbuf();
+    // A file that grew since is read only one byte past the limit.
+    std::string text;
+    char block[1 << 16];
+    while (text.size() <= MAX_FILE_BYTES && in.read(block, sizeof block).gcount() > 0)
+        text.append(block, static_cast<size_t>(in.gcount()));
     if (in.bad()) throw IOError("cannot read movie file \"" + path + "\"");
-    return parse(text.str(), file, registry);
+    return parse(text, file, registry);
 }
 
 Value MovieParser::parseValue(const std::string& jsonText, const std::string& file,

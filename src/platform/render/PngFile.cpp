@@ -13,11 +13,24 @@ std::shared_ptr<BitmapData> PngFile::read(const std::string& path) {
     if (!in) throw IOError("cannot open image file \"" + path + "\"");
     // Look at the signature first: cairo would otherwise report every bad file as out of memory.
     static const unsigned char signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-    unsigned char head[8] = {};
+    // The signature, then the header chunk: its length (13), "IHDR", width and height (big-endian).
+    unsigned char head[24] = {};
     in.read(reinterpret_cast<char*>(head), sizeof head);
-    if (in.gcount() != sizeof head || std::memcmp(head, signature, sizeof head) != 0)
+    if (in.gcount() < 8 || std::memcmp(head, signature, sizeof signature) != 0)
         throw ArgumentError("image file \"" + path + "\" is not a PNG picture");
+    if (in.gcount() != sizeof head || std::memcmp(head + 12, "IHDR", 4) != 0)
+        throw ArgumentError("image file \"" + path + "\" is not a readable PNG picture");
     in.close();
+    // The size is checked before decoding: a small file can claim a picture of gigabytes.
+    auto bigEndian = [&](int at) {
+        return int64_t(head[at]) << 24 | int64_t(head[at + 1]) << 16 | int64_t(head[at + 2]) << 8 |
+               head[at + 3];
+    };
+    try {
+        BitmapData::checkSize(bigEndian(16), bigEndian(20));
+    } catch (const ArgumentError& e) {
+        throw ArgumentError("image file \"" + path + "\": " + e.what());
+    }
 
     SurfacePtr s(cairo_image_surface_create_from_png(path.c_str()));
     cairo_status_t status = cairo_surface_status(s.get());

@@ -1,6 +1,10 @@
 #include "MovieTestSupport.hpp"
 
 #include <gmock/gmock.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 
 #include "platform/core/Log.hpp"
 #include "platform/movie/MovieFormatError.hpp"
@@ -157,6 +161,49 @@ TEST_F(MovieParserTest, Limits_RefuseDescriptionsThatWouldExhaustStackOrMemory) 
             EXPECT_THAT(e.expected(), HasSubstr(c.expected));
         }
     }
+}
+
+// Bytes this process has read from files so far, as the kernel counts them; -1 where it does not say.
+long long bytesReadSoFar() {
+    std::ifstream io("/proc/self/io");
+    std::string key;
+    long long value = 0;
+    while (io >> key >> value)
+        if (key == "rchar:") return value;
+    return -1;
+}
+
+// A movie file is refused by what the file system says of it before any of it is read: a huge one by its
+// length (a sparse file of 1 GiB, read here in full, would cost gigabytes), a folder as what it is.
+TEST_F(MovieParserTest, Limits_AMovieFileIsRefusedByItsLengthOrKindBeforeItIsRead) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::path(::testing::TempDir()) / ("movie-files-" + std::to_string(getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir / "folder.json");
+    std::ofstream(dir / "huge.json") << "{}";
+    fs::resize_file(dir / "huge.json", uintmax_t(1) << 30);
+    struct Case {
+        const char* name;
+        const char* refusal;
+    };
+    const Case cases[] = {
+        {"huge.json", "a description of at most 16777216 bytes, not 1073741824"},
+        {"folder.json", "is not a regular file"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const long long before = bytesReadSoFar();
+        try {
+            MovieParser::parseFile((dir / c.name).string(), c.name, ClassRegistry::instance());
+            ADD_FAILURE() << "accepted";
+        } catch (const std::exception& e) {
+            EXPECT_THAT(e.what(), HasSubstr(c.refusal));
+        }
+        if (before >= 0) {
+            EXPECT_LT(bytesReadSoFar() - before, 1 << 20);
+        }
+    }
+    fs::remove_all(dir);
 }
 
 // A component that makes a library component by name as it is built, as the framework's do.

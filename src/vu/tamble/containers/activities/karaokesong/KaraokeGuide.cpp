@@ -15,7 +15,8 @@ void KaraokeGuide::initWithComponents() {
         _dot = kids[2];
     }
     if (!guide || !dotTrace || !_dot)
-        platform::Log::error("karaoke guide: needs a guide picture, a trail drawing and a dot, in that order");
+        platform::Log::error(
+            "karaoke guide: needs a guide picture, a trail drawing and a dot, in that order");
     if (guide) guide->setVisible(false);
     _traceMask = std::make_shared<platform::Shape>();
     addChild(_traceMask);
@@ -49,7 +50,7 @@ void KaraokeGuide::updateWithTime(int time) {
     if (part >= _guideData.numStepsPerPart.size() || part >= _guideData.partsDuration.size()) return;
     const int64_t duration = _guideData.partsDuration[part];
     if (duration <= 0) return;
-    const int64_t elapsed = time - _times[part][0];
+    const int64_t elapsed = int64_t{time} - _times[part][0];
     const int64_t count = _guideData.numStepsPerPart[part];
     int64_t step = (count * elapsed + duration - 1) / duration;  // the ceiling, in whole numbers
     if (_guideData.steps.empty()) return;
@@ -77,7 +78,9 @@ void KaraokeGuide::updateTrace() {
     g.endFill();
 }
 
-void KaraokeGuide::refresh() { setVisible(false); }
+void KaraokeGuide::refresh() {
+    setVisible(false);
+}
 
 void KaraokeGuide::destroy() {
     ControllerWithPH::destroy();

@@ -2,17 +2,22 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 
 #include "orvo/vellix/utils/RefreshManager.hpp"
 #include "platform/display/Shape.hpp"
 #include "platform/display/TextField.hpp"
+#include "platform/movie/ClassRegistry.hpp"
+#include "platform/movie/MovieParser.hpp"
 #include "vu/tamble/containers/activities/KaraokeFixture.hpp"
+#include "vu/tamble/containers/activities/karaoke/misc/KaraokeImageProps.hpp"
 #include "vu/tamble/containers/activities/karaoke/misc/KaraokeTextProps.hpp"
 
 namespace {
 
 using vu::tamble::containers::activities::karaoke::KaraokeController;
+using vu::tamble::containers::activities::karaoke::misc::KaraokeImageProps;
 using vu::tamble::containers::activities::karaoke::misc::KaraokeTextProps;
 
 constexpr const char* TEXT = "Where is the cat? Where is the hat?";
@@ -35,11 +40,13 @@ const std::string ITEMS = "[" + text(1000, 1500, "Where is the") + ", " + text(1
 class KaraokeControllerTest : public karaoke_test::KaraokeFixture {
 protected:
     void SetUp() override {
-        auto page = showPage(R"({"children": [{"kind": "placeholder", "x": 30, "y": 40, "setup": {
+        auto page =
+            showPage(R"({"children": [{"kind": "placeholder", "x": 30, "y": 40, "setup": {
             "type": "KARAOKE_CONTROLLER", "controller": true, "params": {"props": )" +
-                             ITEMS + R"(}}, "children": [
+                     ITEMS + R"(}}, "children": [
               {"kind": "clip", "children": [{"kind": "shape", "items": [{"rect": [0, 0, 10, 10], "fill": "#00FF00"}]}]},
-              {"kind": "text", "text": ")" + std::string(TEXT) + R"(", "width": 600, "height": 60, "size": 30, "color": "#333333"},
+              {"kind": "text", "text": ")" +
+                     std::string(TEXT) + R"(", "width": 600, "height": 60, "size": 30, "color": "#333333"},
               {"kind": "shape", "x": 100, "y": 200, "items": [{"circle": [0, 0, 40], "fill": "#FE9F00"}]},
               {"kind": "text", "text": "ignored", "width": 100, "height": 30},
               {"kind": "shape", "x": 300, "y": 200, "items": [{"circle": [0, 0, 40], "fill": "#0091FB"}]}]}]})");
@@ -57,7 +64,8 @@ protected:
         return out;
     }
     static std::string mask(int from, int length, std::string base = std::string(35, '.')) {
-        base.replace(static_cast<size_t>(from), static_cast<size_t>(length), static_cast<size_t>(length), '^');
+        base.replace(static_cast<size_t>(from), static_cast<size_t>(length), static_cast<size_t>(length),
+                     '^');
         return base;
     }
     double scaleOf(size_t picture) const { return controller->images()->images().at(picture)->scaleX(); }
@@ -171,7 +179,8 @@ TEST_F(KaraokeControllerTest, DestroyLeavesThePlayerFree) {
 
 TEST_F(KaraokeControllerTest, IsNotToldOfAPlayerEventAnotherListenerHolds) {
     auto page = showPage(R"({"children": [{"kind": "placeholder", "setup": {"type": "KARAOKE_CONTROLLER",
-        "controller": true, "params": {"props": [)" + text(0, 5000, "cat") + R"(]}}, "children": [
+        "controller": true, "params": {"props": [)" +
+                         text(0, 5000, "cat") + R"(]}}, "children": [
         {"kind": "text", "text": "a cat", "width": 100, "height": 30}]}]})");
     auto second = firstOf<KaraokeController>(*page);
     ASSERT_TRUE(second);
@@ -184,7 +193,8 @@ TEST_F(KaraokeControllerTest, IsNotToldOfAPlayerEventAnotherListenerHolds) {
 // and leaves the weight, size and font the text has.
 TEST_F(KaraokeControllerTest, ALitPieceOfABoldTextStaysBold) {
     auto page = showPage(R"({"children": [{"kind": "placeholder", "setup": {"type": "KARAOKE_CONTROLLER",
-        "controller": true, "params": {"props": [)" + text(0, 500, "cat") + R"(]}}, "children": [
+        "controller": true, "params": {"props": [)" +
+                         text(0, 500, "cat") + R"(]}}, "children": [
         {"kind": "text", "text": "a cat", "width": 200, "height": 40, "size": 24, "bold": true, "color": "#174A78"}]}]})");
     auto bold = firstOf<KaraokeController>(*page);
     ASSERT_TRUE(bold);
@@ -198,6 +208,25 @@ TEST_F(KaraokeControllerTest, ALitPieceOfABoldTextStaysBold) {
     EXPECT_EQ(boldField->getTextFormat(0, 2), plain);
     bold->texts()->updateWithTime(900);
     EXPECT_EQ(boldField->getTextFormat(), plain);
+}
+
+// Pictures are counted from 1 in content; a number of 0 or below, however low, names no picture and grows
+// none.
+TEST_F(KaraokeControllerTest, PictureNumbersBelowOneNameNoPicture) {
+    const int numbers[] = {0, -5, std::numeric_limits<int>::min()};
+    std::string items;
+    for (int number : numbers) items += (items.empty() ? "" : ", ") + picture(100, 900, number);
+    controller->setProps(platform::MovieParser::parseValue("[" + items + "]", "props.json",
+                                                           platform::ClassRegistry::instance()));
+    ASSERT_EQ(controller->props().size(), std::size(numbers));
+    for (const auto& prop : controller->props()) {
+        auto image = std::dynamic_pointer_cast<KaraokeImageProps>(prop);
+        ASSERT_TRUE(image);
+        EXPECT_LT(image->imageIndex, 0);
+    }
+    playTo(500);
+    EXPECT_DOUBLE_EQ(scaleOf(0), 1);
+    EXPECT_DOUBLE_EQ(scaleOf(1), 1);
 }
 
 }  // namespace

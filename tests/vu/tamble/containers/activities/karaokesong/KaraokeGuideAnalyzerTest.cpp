@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -20,14 +21,21 @@ KaraokeGuideData analyze(const std::string& columns, const TimePairs& times, int
     for (int x = 0; x < static_cast<int>(columns.size()); ++x) {
         const int y = height - 3 - x % 2;
         switch (columns[static_cast<size_t>(x)]) {
-            case 'b': data->setPixel32(x, y, 0xFF0000C8); break;
-            case 'r': data->setPixel32(x, y, 0xFFFF0000); break;
-            case 'g': data->setPixel32(x, y, 0xFF00FF00); break;
+            case 'b':
+                data->setPixel32(x, y, 0xFF0000C8);
+                break;
+            case 'r':
+                data->setPixel32(x, y, 0xFFFF0000);
+                break;
+            case 'g':
+                data->setPixel32(x, y, 0xFF00FF00);
+                break;
             case 'B':
                 data->setPixel32(x, y, 0xFF000001);
                 data->setPixel32(x, y - 2, 0xFFFF0000);
                 break;
-            default: break;
+            default:
+                break;
         }
     }
     platform::Bitmap picture(data);
@@ -64,7 +72,10 @@ INSTANTIATE_TEST_SUITE_P(
     KaraokeGuideAnalyzer, GuideRuns,
     ::testing::Values(
         GuideCase{"markers one column wide", "bbrbbbr", {3, 4}, {3, 4, 0}},
-        GuideCase{"a marker two columns wide: the second column begins the next part", "bbrrbbr", {3, 4}, {3, 4, 0}},
+        GuideCase{"a marker two columns wide: the second column begins the next part",
+                  "bbrrbbr",
+                  {3, 4},
+                  {3, 4, 0}},
         GuideCase{"three marker columns in a row: the third ends the new part", "brrr", {2, 2}, {2, 2, 0}},
         GuideCase{"green ends a part like red", "bgbg", {2, 2}, {2, 2, 0}},
         GuideCase{"an empty column keeps the split flag", "bbr..rbbr", {3, 4}, {3, 4, 0}},
@@ -84,7 +95,14 @@ TEST(KaraokeGuideAnalyzer, PathPointsAreTheLowestDrawnPixelOfEachColumn) {
 TEST(KaraokeGuideAnalyzer, MoreMarkersThanTimePairsGiveTheExtraPartsNoTime) {
     const KaraokeGuideData d = analyze("brbrbr", {{100, 300}});
     EXPECT_EQ(d.numStepsPerPart, (std::vector<int>{2, 2, 2}));
-    EXPECT_EQ(d.partsDuration, (std::vector<int>{200, 0, 0}));
+    EXPECT_EQ(d.partsDuration, (std::vector<int64_t>{200, 0, 0}));
+}
+
+// Times anywhere in the int range give their true length.
+TEST(KaraokeGuideAnalyzer, PartsDurationsOfTimesNearTheIntLimitsAreExact) {
+    constexpr int lo = std::numeric_limits<int>::min(), hi = std::numeric_limits<int>::max();
+    const KaraokeGuideData d = analyze("brbrbr", {{lo, hi}, {hi, lo}, {-5, hi}});
+    EXPECT_EQ(d.partsDuration, (std::vector<int64_t>{4294967295LL, -4294967295LL, 2147483652LL}));
 }
 
 TEST(KaraokeGuideAnalyzer, AnEmptyPictureReadsNothing) {

@@ -18,14 +18,17 @@ using vu::tamble::containers::activities::karaokesong::KaraokeSongController;
 
 std::string line(const std::string& picture, const std::string& times) {
     return R"({"kind": "placeholder", "y": 50, "setup": {"type": "KARAOKE_GUIDE", "controller": true,
-        "params": {"times": )" + times + R"(}}, "children": [
-        {"kind": "bitmap", "image": "guides/)" + picture + R"(", "smoothing": false},
+        "params": {"times": )" +
+           times + R"(}}, "children": [
+        {"kind": "bitmap", "image": "guides/)" +
+           picture + R"(", "smoothing": false},
         {"kind": "shape", "items": [{"rect": [0, 0, 12, 10], "fill": "#FFCC00"}]},
         {"kind": "placeholder", "symbol": "PHKaraokeDot", "x": 3, "y": 3, "setup": {"type": "KARAOKE_DOT"}}]})";
 }
 std::string verse(const std::string& lines) {
     return R"({"kind": "placeholder", "setup": {"type": "KARAOKE_GUIDES_GROUP", "controller": true}, "children": [
-        {"kind": "text", "text": "the verse", "width": 200, "height": 40}, )" + lines + "]}";
+        {"kind": "text", "text": "the verse", "width": 200, "height": 40}, )" +
+           lines + "]}";
 }
 
 // Verse 1: a line of two parts (1000-3000) and one of four (3200-4400); verse 2: one line (6000-7000).
@@ -57,12 +60,16 @@ protected:
             out += (out.empty() ? "" : " ") + std::to_string(g + 1) + ":";
             std::string lines;
             for (size_t i = 0; i < guides.size(); ++i)
-                if (guides[i]->parent().get() == static_cast<const platform::Container*>(group.get()) && guides[i]->visible()) lines += std::to_string(i + 1);
+                if (guides[i]->parent().get() == static_cast<const platform::Container*>(group.get()) &&
+                    guides[i]->visible())
+                    lines += std::to_string(i + 1);
             out += lines.empty() ? "-" : lines;
         }
         return out;
     }
-    platform::Point dotOf(size_t guide) const { return {guides[guide]->dot()->x(), guides[guide]->dot()->y()}; }
+    platform::Point dotOf(size_t guide) const {
+        return {guides[guide]->dot()->x(), guides[guide]->dot()->y()};
+    }
     static platform::Point column(int x) { return {static_cast<double>(x), static_cast<double>(guideY(x))}; }
 
     std::shared_ptr<KaraokeSongController> song;
@@ -174,6 +181,19 @@ TEST_F(KaraokeSongControllerTest, AGuideWithoutAMarkerPerPairSaysSoAndStillGetsR
     ASSERT_FALSE(errors.empty());
     EXPECT_NE(errors.back().find("2 part markers for 3 time pairs"), std::string::npos);
     guide->updateWithTime(250);  // the third part has no path: nothing moves
+}
+
+// Times anywhere in the int range: half-way through a part of 2^32 - 1 ms the dot stands half-way, as in
+// a part of half a second.
+TEST_F(KaraokeSongControllerTest, TimesNearTheIntLimitsMoveTheDotAsAnyOthers) {
+    auto page = showPage(R"({"symbols": {"PHKaraokeDot": {"bounds": [-5, -10, 10, 10]}}, "children": [)" +
+                         line("two.png", "[[-2147483648, 2147483647], [2147483647, 2147483647]]") + "]}");
+    auto guide = firstOf<KaraokeGuide>(*page);
+    ASSERT_TRUE(guide);
+    EXPECT_EQ(guide->guideData().partsDuration, (std::vector<int64_t>{4294967295LL, 0}));
+    guide->updateWithTime(0);
+    EXPECT_EQ((platform::Point{guide->dot()->x(), guide->dot()->y()}), column(3));
+    EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
 }  // namespace

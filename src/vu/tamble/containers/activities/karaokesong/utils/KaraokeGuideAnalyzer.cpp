@@ -9,7 +9,9 @@ namespace vu::tamble::containers::activities::karaokesong::utils {
 
 namespace {
 
-int wholePixels(double v) { return std::isfinite(v) && v > 0 ? static_cast<int>(std::min(v, 1e6)) : 0; }
+int wholePixels(double v) {
+    return std::isfinite(v) && v > 0 ? static_cast<int>(std::min(v, 1e6)) : 0;
+}
 
 }  // namespace
 
@@ -29,7 +31,7 @@ KaraokeGuideData KaraokeGuideAnalyzer::analyzeGuide(const platform::Bitmap& pict
                 data.numStepsPerPart.push_back(static_cast<int>(data.steps.back().size()));
                 // A marker without its pair gets no time: its part is never entered.
                 const bool paired = part < times.size() && times[part].size() >= 2;
-                data.partsDuration.push_back(paired ? times[part][1] - times[part][0] : 0);
+                data.partsDuration.push_back(paired ? int64_t{times[part][1]} - times[part][0] : 0);
                 data.steps.emplace_back();
                 split = true;
             } else {

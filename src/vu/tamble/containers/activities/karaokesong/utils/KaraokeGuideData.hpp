@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "platform/display/Geometry.hpp"
@@ -12,8 +13,8 @@ struct KaraokeGuideData {
     std::vector<std::vector<platform::Point>> steps;
     // Points of each part that a marker ended, the marker included.
     std::vector<int> numStepsPerPart;
-    // Length in ms of each such part.
-    std::vector<int> partsDuration;
+    // Length in ms of each such part; 64 bits, since its two times may lie anywhere in the int range.
+    std::vector<int64_t> partsDuration;
 };
 
 }  // namespace vu::tamble::containers::activities::karaokesong::utils
