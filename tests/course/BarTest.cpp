@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -7,7 +8,10 @@
 #include "orvo/interfaces/IButton.hpp"
 #include "orvo/vellix/display/screens/QuitScreen.hpp"
 #include "orvo/vellix/display/titlebar/QuitButton.hpp"
+#include "orvo/vellix/utils/NavigationManager.hpp"
 #include "platform/host/Application.hpp"
+#include "platform/input/InputRouter.hpp"
+#include "platform/tween/Tween.hpp"
 #include "vu/tamble/display/buttonbar/TambleButtonBar.hpp"
 #include "vu/tamble/display/buttonbar/buttons/ButtonBarNaviButton.hpp"
 #include "vu/tamble/display/buttonbar/buttons/SubMenuButton.hpp"
@@ -29,6 +33,14 @@ protected:
         driver->tap(*bar->getSubMenuButton());
         driver->settle(600);
         ASSERT_TRUE(bar->isSubMenuVisible());
+    }
+    // Whether a tap on the object's middle reaches it.
+    bool inSight(const platform::DisplayObject& object) const {
+        const platform::Point p = platform::HeadlessHost::centreOnStage(object);
+        if (p.x < 0 || p.y < 0 || p.x >= 1024 || p.y >= 768) return false;
+        for (auto at = driver->host().input().hitTest(p); at; at = at->parent())
+            if (at.get() == &object) return true;
+        return false;
     }
 };
 
@@ -88,6 +100,85 @@ TEST_F(Bar, AShortcutToASectionWithoutAMovieLeavesAWorkingScreen) {
     EXPECT_TRUE(driver->waitForMovie(movie("{Games}")));
 }
 
+// Two pages beside the course, the first with a page sound, so that the player is there too.
+class BarOnFixtures : public OnFixtures<Bar> {
+protected:
+    std::shared_ptr<platform::DisplayObject> barButton(int id) const {
+        return std::dynamic_pointer_cast<platform::DisplayObject>(courseBar()->buttonWithID(id));
+    }
+};
+
+// A stop of every tween (games, the dictionary and exercises make them) in the middle of each of the
+// shell's own moves: afterwards the bar, its sub-menu, its buttons and the page player stand where their own
+// state says, not where the stop caught them.
+TEST_F(BarOnFixtures, AStopOfEveryTweenMidMoveLeavesTheBarItsSubMenuAndThePlayerWhereTheirStateSays) {
+    constexpr int H = ButtonBarButtons::HOME, B = ButtonBarButtons::BACK, R = ButtonBarButtons::REFRESH,
+                  PREV_PAGE = ButtonBarButtons::INT_PREV, NEXT_PAGE = ButtonBarButtons::INT_NEXT,
+                  AUDIO = ButtonBarButtons::AUDIOPLAYER;
+    auto subMenu = [this] { driver->tap(*courseBar()->getSubMenuButton()); };
+    auto tapBar = [this](int id) { return [this, id] { driver->tapBarButton(id); }; };
+    struct Case {
+        const char* move;
+        std::function<void()> before, start;
+        bool subMenuUp, playerUp;
+        std::vector<int> buttons;  // on show, at full size, once the sub-menu is down
+    };
+    const Case cases[] = {
+        {"the sub-menu going up", nullptr, subMenu, true, false, {H, B, R, NEXT_PAGE, AUDIO}},
+        {"the sub-menu going down", subMenu, subMenu, false, false, {H, B, R, NEXT_PAGE, AUDIO}},
+        {"the player going up", nullptr, tapBar(AUDIO), false, true, {H, B, R, NEXT_PAGE, AUDIO}},
+        {"the player going down", tapBar(AUDIO), tapBar(AUDIO), false, false, {H, B, R, NEXT_PAGE, AUDIO}},
+        {"the bar's buttons changing with the page",
+         nullptr,
+         tapBar(NEXT_PAGE),
+         false,
+         false,
+         {H, B, R, PREV_PAGE}},
+        {"the bar's buttons coming with a new movie",
+         nullptr,
+         [this] { ASSERT_TRUE(driver->open(movie("{Pages}"))); },
+         false,
+         false,
+         {H, B, R, NEXT_PAGE}},
+    };
+    startAtHome();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.move);
+        ASSERT_TRUE(driver->open(home()));
+        ASSERT_TRUE(driver->open(movie("{Audio Pages}")));
+        driver->settle();
+        if (c.before) c.before();
+        driver->settle();
+        c.start();
+        driver->advanceTicks(2);
+        platform::Tween::killAll();
+        driver->settle(1000);
+
+        auto bar = courseBar();
+        EXPECT_EQ(bar->isSubMenuVisible(), c.subMenuUp);
+        EXPECT_DOUBLE_EQ(bar->y(), c.subMenuUp ? TambleButtonBar::Y_SUBMENU : TambleButtonBar::Y_DEFAULT);
+        for (const auto& shortcut : bar->getNaviButtons())
+            EXPECT_EQ(inSight(*shortcut), c.subMenuUp) << "a shortcut of the sub-menu";
+        auto player = bar->getAudioPlayer();
+        ASSERT_TRUE(player);
+        EXPECT_EQ(CourseDriver::isShown(*player), c.playerUp && !c.subMenuUp);
+        EXPECT_DOUBLE_EQ(player->alpha(), c.playerUp ? 1 : 0);
+        EXPECT_DOUBLE_EQ(player->y(),
+                         vu::tamble::display::components::audioplayer::TambleAudioPlayer::DEF_POS.y +
+                             (c.playerUp ? 0 : 20));
+        if (c.subMenuUp) {
+            EXPECT_TRUE(navigationButtons().empty()) << "the sub-menu hides the bar's buttons";
+            subMenu();
+            driver->settle(1000);
+        }
+        EXPECT_EQ(navigationButtons(), c.buttons);
+        for (int id : bar->getButtonsOrder()) {
+            const bool on = std::find(c.buttons.begin(), c.buttons.end(), id) != c.buttons.end();
+            EXPECT_DOUBLE_EQ(barButton(id)->scaleX(), on ? 1 : 0) << "button " << id;
+        }
+    }
+}
+
 class Quit : public CourseTest {
 protected:
     std::shared_ptr<platform::DisplayObject> quitButton() const {
@@ -133,6 +224,41 @@ TEST_F(Quit, TheQuitButtonOpensTheQuitScreenWhoseNoHidesItAndWhoseYesEndsTheCour
     ASSERT_TRUE(screen());
     driver->tap(*screenButtons().front());
     EXPECT_TRUE(platform::Application::exitRequested());
+}
+
+// The X tapped on a page whose leaving stops every tween, and the page left in the same frame or the next:
+// the stop cuts the screen's fade-in, which goes on to its end all the same. Until it is fully shown the
+// screen takes no tap; then its no takes it away and the menu below answers.
+TEST_F(Quit, AMovieChangeRightAfterTheQuitButtonLeavesNoUnseenScreenOnTop) {
+    startAtHome();
+    for (int frames : {0, 1}) {
+        SCOPED_TRACE(std::to_string(frames) + " frames after the X");
+        ASSERT_TRUE(driver->open(movie("{Unit 5}/Lesson 1/Activity 2")));
+        driver->settle();
+        driver->tap(*quitButton());
+        driver->advanceTicks(frames);
+        auto shown = screen();
+        ASSERT_TRUE(shown);
+        ASSERT_LT(shown->alpha(), 1);
+        const platform::Point middle = platform::HeadlessHost::centreOnStage(*shown);
+        for (auto at = driver->host().input().hitTest(middle); at; at = at->parent())
+            EXPECT_NE(at, shown) << "a screen not fully shown takes no tap";
+        orvo::vellix::utils::NavigationManager::loadSWFWithPath(home());
+        ASSERT_TRUE(driver->waitForMovie(home()));
+        driver->settle(1000);
+        ASSERT_EQ(screen(), shown);
+        EXPECT_DOUBLE_EQ(shown->alpha(), 1);
+        auto buttons = screenButtons();
+        ASSERT_GE(buttons.size(), 2u);
+        driver->tap(*buttons.back());
+        driver->settle(1000);
+        EXPECT_FALSE(screen());
+        ASSERT_TRUE(waitForMenu());
+        for (const auto& button : menuButtons())
+            if (button->pathToNavigate() == movie("{Unit 5}")) driver->tap(displayOf(button));
+        EXPECT_TRUE(driver->waitForMovie(movie("{Unit 5}"))) << "the menu answers";
+    }
+    EXPECT_FALSE(platform::Application::exitRequested());
 }
 
 class QuitOnTouchScreen : public Quit {

@@ -15,7 +15,11 @@
 #include "platform/display/Shape.hpp"
 #include "platform/display/Stage.hpp"
 #include "platform/display/TextField.hpp"
+#include "platform/input/InputRouter.hpp"
 #include "vu/tamble/containers/games/toysboxgame/ToyBoxGame.hpp"
+#include "vu/tamble/display/buttonbar/TambleButtonBar.hpp"
+#include "vu/tamble/display/buttonbar/buttons/ButtonBarNaviButton.hpp"
+#include "vu/tamble/display/buttonbar/buttons/SubMenuButton.hpp"
 
 namespace course_test {
 namespace {
@@ -23,6 +27,7 @@ namespace {
 using orvo::vellix::consts::ButtonBarButtons;
 using vu::tamble::containers::games::toysboxgame::Toy;
 using vu::tamble::containers::games::toysboxgame::ToyBoxGame;
+using vu::tamble::display::buttonbar::TambleButtonBar;
 using Strings = std::vector<std::string>;
 using ToyPtr = std::shared_ptr<Toy>;
 
@@ -79,7 +84,8 @@ protected:
             auto now = heard();
             EXPECT_EQ(now, Strings{props.roundSound}) << "the clue alone";
             clues.push_back(props.roundSound.substr(0, props.roundSound.size() - 4));
-            EXPECT_NE(soundFolderOf(props.roundSound).find(folder(review)), std::string::npos) << "the node's own clue";
+            EXPECT_NE(soundFolderOf(props.roundSound).find(folder(review)), std::string::npos)
+                << "the node's own clue";
             EXPECT_TRUE(noneAnswering(game)) << "nothing answers while the clue plays";
             EXPECT_TRUE(driver->waitFor([&] { return answering(game); }, 5000));
             if (round == 0) {
@@ -156,7 +162,8 @@ TEST_F(ToyBox, EachNodeIsPlayedToItsWellDoneScreenWithOneWrongChoiceThenAgainInT
         driver->advanceTicks(1);
         EXPECT_FALSE(game->getInfoButton());
         EXPECT_TRUE(isPlaying(ToyBoxGame::MUSIC));
-        for (const auto& toy : game->getToys()) EXPECT_NEAR(toy->y(), toy->homeY(), 0.01) << "back in its place";
+        for (const auto& toy : game->getToys())
+            EXPECT_NEAR(toy->y(), toy->homeY(), 0.01) << "back in its place";
         EXPECT_EQ(playGame(*game, node.review, false), node.clues);
         ASSERT_TRUE(game->getWellDone()->parent());
     }
@@ -222,6 +229,40 @@ TEST_F(ToyBox, OneTapLooksThroughTheGlassAndTwoQuickTapsChoose) {
     driver->advanceMs(250);
     EXPECT_TRUE(glass->visible()) << "a look";
     EXPECT_EQ(heard(), Strings{}) << "not a choice";
+}
+
+// A look begins 200 ms after a single tap by stopping every tween there is. The sub-menu tapped for just
+// before it still goes up (or down) to its end, with its shortcuts in reach and the bar's buttons hidden
+// while it is up, and it goes back as ever.
+TEST_F(ToyBox, ALookBegunAsTheSubMenuMovesLeavesTheBarWhereTheSubMenuSays) {
+    startAtHome();
+    auto game = openFromMenu(1);
+    ASSERT_TRUE(game);
+    closePanel(*game);
+    auto bar = std::dynamic_pointer_cast<TambleButtonBar>(driver->bar());
+    ASSERT_TRUE(bar);
+    auto reach = [this](const platform::DisplayObject& object) {
+        for (auto at = driver->host().input().hitTest(platform::HeadlessHost::centreOnStage(object)); at;
+             at = at->parent())
+            if (at.get() == &object) return true;
+        return false;
+    };
+    for (const bool up : {true, false}) {
+        SCOPED_TRACE(up ? "the sub-menu going up" : "the sub-menu going down");
+        ASSERT_TRUE(driver->waitFor([&] { return answering(*game); }, 8000));
+        driver->tap(*game->getToys()[0]);
+        driver->advanceMs(150);
+        driver->tap(*bar->getSubMenuButton());
+        driver->advanceMs(100);
+        ASSERT_TRUE(game->getGlass()->visible()) << "the look has begun";
+        driver->advanceMs(2900);
+        EXPECT_EQ(bar->isSubMenuVisible(), up);
+        EXPECT_DOUBLE_EQ(bar->y(), up ? TambleButtonBar::Y_SUBMENU : TambleButtonBar::Y_DEFAULT);
+        for (const auto& shortcut : bar->getNaviButtons()) EXPECT_EQ(reach(*shortcut), up);
+        EXPECT_EQ(navigationButtons().empty(), up);
+    }
+    EXPECT_EQ(navigationButtons(),
+              (std::vector<int>{ButtonBarButtons::HOME, ButtonBarButtons::BACK, ButtonBarButtons::PREV}));
 }
 
 TEST_F(ToyBox, LeavingDuringALookStopsTheGameAndTakesTheLensAway) {

@@ -67,6 +67,16 @@ void Tween::killAll() {
     if (auto engine = TweenEngine::existing()) engine->killAll();
 }
 
+void Tween::afterKillAll(const std::shared_ptr<const void>& owner, Callback fn) {
+    if (!owner) throw ArgumentError("Tween::afterKillAll: the owner is null");
+    if (!fn) throw ArgumentError("Tween::afterKillAll: the callback is empty");
+    TweenEngine::current()->addKillAllHook(owner, std::move(fn));
+}
+
+void Tween::removeAfterKillAll(const void* owner) {
+    if (auto engine = TweenEngine::existing()) engine->removeKillAllHook(owner);
+}
+
 bool Tween::isTweening(const DisplayObject& target) {
     auto engine = TweenEngine::existing();
     return engine && engine->isTweening(target);

@@ -46,7 +46,9 @@ struct TweenOptions {
 //  - killTweensOf stops every tween of the object, running or still waiting out its delay, where it stands,
 //    and runs their completions before it returns, in the order the tweens were made.
 //  - killAll ends every tween and delayed call of the facility with no callback. Runtime timers
-//    (Scheduler::after and every) are not touched.
+//    (Scheduler::after and every) are not touched. Then the after-killAll hooks run, in the order they were
+//    added, so the parts that must never be left half-way can set themselves right; a killAll made by a
+//    hook runs no hooks.
 //  - Visibility: a tween of alpha towards a value above 0 makes the object visible when it starts; a tween
 //    that ends with alpha at 0 makes it invisible. Setting alpha directly does neither.
 //  - Lifetime: a tween holds its object weakly; once the object is freed its tweens end without callbacks.
@@ -64,6 +66,10 @@ public:
     static void killTweensOf(const DisplayObject& target);
     static void killTweensOf(const std::shared_ptr<DisplayObject>& target);  // null: nothing
     static void killAll();
+    // Runs `fn` after every killAll from now on, while `owner` lives; a second hook of the same owner takes
+    // the place of the first. A null owner or an empty callback raises ArgumentError.
+    static void afterKillAll(const std::shared_ptr<const void>& owner, Callback fn);
+    static void removeAfterKillAll(const void* owner);
     // Whether the object has a tween running or waiting out its delay.
     static bool isTweening(const DisplayObject& target);
     static bool isTweening(const std::shared_ptr<DisplayObject>& target);  // null: false

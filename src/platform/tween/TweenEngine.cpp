@@ -217,6 +217,32 @@ void TweenEngine::killAll() {
     _byTarget.clear();
     _live = 0;
     collect();
+    runKillAllHooks();
+}
+
+void TweenEngine::addKillAllHook(const std::shared_ptr<const void>& owner, Callback fn) {
+    removeKillAllHook(owner.get());
+    _killAllHooks.push_back(KillAllHook{owner, owner.get(), std::move(fn), ++_lastHookId});
+}
+
+void TweenEngine::removeKillAllHook(const void* owner) {
+    std::erase_if(_killAllHooks, [owner](const KillAllHook& h) { return h.key == owner; });
+}
+
+void TweenEngine::runKillAllHooks() {
+    if (_inKillAllHooks) return;
+    std::erase_if(_killAllHooks, [](const KillAllHook& h) { return h.owner.expired(); });
+    _inKillAllHooks = true;
+    // A copy: a hook may add or remove hooks. One it removes is skipped; one it adds first runs at the
+    // next killAll.
+    const std::vector<KillAllHook> hooks = _killAllHooks;
+    for (const KillAllHook& hook : hooks) {
+        auto owner = hook.owner.lock();
+        const bool stillHooked = std::any_of(_killAllHooks.begin(), _killAllHooks.end(),
+                                             [&](const KillAllHook& h) { return h.id == hook.id; });
+        if (owner && stillHooked) _scheduler.guard(hook.fn);
+    }
+    _inKillAllHooks = false;
 }
 
 bool TweenEngine::isTweening(const DisplayObject& target) const {

@@ -40,6 +40,8 @@ public:
     void addCall(double seconds, Callback fn);
     void killTweensOf(const DisplayObject& target);
     void killAll();
+    void addKillAllHook(const std::shared_ptr<const void>& owner, Callback fn);
+    void removeKillAllHook(const void* owner);
     bool isTweening(const DisplayObject& target) const;
 
     // Entries that are still running or waiting.
@@ -69,6 +71,13 @@ private:
         Callback onComplete, onUpdate;
     };
 
+    struct KillAllHook {
+        std::weak_ptr<const void> owner;
+        const void* key = nullptr;  // identity only, never dereferenced
+        Callback fn;
+        uint64_t id = 0;
+    };
+
     class BusyScope;
 
     void start(Entry& e, DisplayObject& target);
@@ -78,6 +87,7 @@ private:
     void apply(Entry& e, DisplayObject& target, double progress, bool finished);
     void markDead(Entry& e);
     void collect();
+    void runKillAllHooks();
     std::vector<Entry*> entriesOf(const DisplayObject& target) const;
 
     Scheduler& _scheduler;
@@ -87,6 +97,9 @@ private:
     int _busy = 0;  // passes and stops under way; dead entries are freed only at 0
     bool _inPass = false;
     uint64_t _killAlls = 0;  // a completion due after a callback that stopped everything is skipped
+    std::vector<KillAllHook> _killAllHooks;
+    uint64_t _lastHookId = 0;
+    bool _inKillAllHooks = false;
 };
 
 }  // namespace platform

@@ -187,6 +187,42 @@ TEST_F(TweenTest, KillAllEndsEveryTweenAndDelayedCallSilentlyButLeavesRuntimeTim
     EXPECT_EQ(log, std::vector<std::string>{});
 }
 
+// What must never be left half-way hooks itself in after every stop of all tweens: the hooks run in turn
+// once everything is stopped, may start tweens again, live only as long as their owners, and a stop of all
+// tweens made by a hook runs no hooks.
+TEST_F(TweenTest, AfterKillAllHooksRunOnceEverythingIsStoppedWhileTheirOwnersLive) {
+    auto bar = std::make_shared<Shape>(), screen = std::make_shared<Shape>(),
+         gone = std::make_shared<Shape>();
+    Tween::afterKillAll(bar, [&] {
+        log.push_back(Tween::isTweening(box) ? "bar: box still moving" : "bar");
+        Tween::to(bar, 0.5, {{"y", 100}}, {.ease = Easing::linear});
+    });
+    Tween::afterKillAll(screen, note("first screen hook"));
+    Tween::afterKillAll(screen, [&] {
+        log.push_back("screen");
+        Tween::killAll();
+    });
+    Tween::afterKillAll(gone, note("gone"));
+    gone.reset();
+    Tween::to(box, 1, {{"x", 100}});
+    Tween::to(bar, 1, {{"y", 100}});
+    s.advanceTicks(2);
+    Tween::killAll();
+    EXPECT_EQ(log, (std::vector<std::string>{"bar", "screen"}));
+    EXPECT_FALSE(Tween::isTweening(bar)) << "the screen's stop of all tweens ran no hook again";
+
+    log.clear();
+    Tween::removeAfterKillAll(screen.get());
+    Tween::killAll();
+    s.advanceTicks(12);
+    EXPECT_EQ(log, std::vector<std::string>{"bar"});
+    EXPECT_EQ(bar->y(), 100) << "the bar's own move, started again by its hook, went on to its end";
+    bar.reset();
+    log.clear();
+    Tween::killAll();
+    EXPECT_EQ(log, std::vector<std::string>{});
+}
+
 TEST_F(TweenTest, CallbacksMayFreeTheirObjectAndStartOrStopOtherTweens) {
     auto doomed = std::make_shared<Shape>();
     auto other = std::make_shared<Shape>();
@@ -354,6 +390,8 @@ TEST_F(TweenTest, BadArgumentsAreRefusedWithTheFaultNamedAndNothingStarts) {
          }},
         {"delay", [&] { Tween::delayedCall(nan, [] {}); }},
         {"empty", [&] { Tween::delayedCall(1, nullptr); }},
+        {"owner", [&] { Tween::afterKillAll(nullptr, [] {}); }},
+        {"empty", [&] { Tween::afterKillAll(box, nullptr); }},
     };
     for (const Case& c : cases) {
         try {

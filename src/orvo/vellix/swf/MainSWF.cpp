@@ -76,8 +76,8 @@ void MainSWF::checkOS() {
         handleAndroid();
     AppPropsManager::setProp(CommonProps::OS, os ? platform::Value(*os) : platform::Value());
     AppPropsManager::setProp(CommonProps::HAS_TOUCHSCREEN, orvo::utils::DeviceInfo::hasTouchscreen());
-    // Written once the system is known, after the video service was set up: video keeps the stage plane.
-    AppPropsManager::setProp(CommonProps::IS_DESKTOP, orvo::utils::DeviceInfo::isDesktop());
+    // The setting "isDesktop" is never written here: it stays false, and DeviceInfo::isDesktop alone tells
+    // whether this is a desktop.
 }
 
 void MainSWF::handleDesktop() {

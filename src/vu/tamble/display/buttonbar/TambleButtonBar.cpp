@@ -31,8 +31,16 @@ TambleButtonBar::TambleButtonBar() {
         platform::ClassRegistry::instance().create(AUDIO_PLAYER_CLASS));
 }
 
+void TambleButtonBar::initWithStage(platform::Event* event) {
+    ButtonBar::initWithStage(event);
+    platform::Tween::afterKillAll(sharedAs<platform::DisplayObject>(), [weak = weakAs<TambleButtonBar>()] {
+        if (auto self = weak.lock()) self->standWhereStateSays();
+    });
+}
+
 void TambleButtonBar::initButtons() {
     ButtonBar::initButtons();
+    buttonShown.assign(buttons.size(), false);
     subMenuButton = getFirstChildOfType<buttons::SubMenuButton>();
     if (subMenuButton)
         subMenuButton->addEventListener(ButtonEvent::CLICKED, sharedAs<TambleButtonBar>(),
@@ -95,12 +103,32 @@ std::vector<int> TambleButtonBar::setupWithSWF(
     }
     setActiveButtons(ids);
     activeButtons = ids;
-    // A stop of every tween as the last movie went (games and the dictionary do one) can leave the bar
-    // halfway; each new movie finds it where its sub-menu says.
-    const double y = subMenuVisible ? Y_SUBMENU : Y_DEFAULT;
-    if (this->y() != y && !platform::Tween::isTweening(*this))
-        platform::Tween::to(sharedAs<platform::DisplayObject>(), SUBMENU_TIME, {{"y", y}});
     return ids;
+}
+
+void TambleButtonBar::activateButton(size_t position) {
+    ButtonBar::activateButton(position);
+    if (position < buttonShown.size()) buttonShown[position] = true;
+}
+
+void TambleButtonBar::deactivateButton(size_t position) {
+    ButtonBar::deactivateButton(position);
+    if (position < buttonShown.size()) buttonShown[position] = false;
+}
+
+// Each move goes on from where the stop left it: the bar to its sub-menu's place, each button in or out
+// as the bar shows it, the player up or down as it is open or closed; then the sub-menu hides what it hides.
+void TambleButtonBar::standWhereStateSays() {
+    const double y = subMenuVisible ? Y_SUBMENU : Y_DEFAULT;
+    if (this->y() != y) platform::Tween::to(sharedAs<platform::DisplayObject>(), SUBMENU_TIME, {{"y", y}});
+    for (size_t i = 0; i < buttons.size() && i < buttonShown.size(); ++i) {
+        if (buttonShown[i])
+            buttons[i]->animationInit();
+        else
+            buttons[i]->animationTerminate();
+    }
+    if (audioPlayer) audioPlayer->standWhereStateSays();
+    setBarButtonsVisibility(!subMenuVisible);
 }
 
 void TambleButtonBar::toggleAudioPlayer() {

@@ -21,6 +21,9 @@ class SubMenuButton;
 // a sub-menu that raises the whole bar by 80 px to uncover four shortcuts (Games, Songs, Letter Sounds,
 // Picture Dictionary), and buttons that scale in and out. It holds the one audio player of the run, made
 // with the bar and its child exactly while the shown movie has page audio.
+//
+// A stop of every tween (games and the dictionary make them) never leaves it half-way: afterwards the bar,
+// its sub-menu, its buttons and the player go on to where their own state says.
 class TambleButtonBar : public orvo::vellix::display::buttonbar::ButtonBar {
 public:
     static constexpr double Y_DEFAULT = 645;
@@ -47,7 +50,11 @@ public:
     }
 
 protected:
+    // Hooks the bar in after every stop of all tweens.
+    void initWithStage(platform::Event* event = nullptr) override;
     void initButtons() override;
+    void activateButton(size_t position) override;
+    void deactivateButton(size_t position) override;
     void buttonInteraction(platform::Event& event) override;
 
 private:
@@ -56,11 +63,13 @@ private:
     void setSubMenuVisibility(bool visible);
     void setBarButtonsVisibility(bool visible);
     void toggleAudioPlayer();
+    void standWhereStateSays();
 
     std::shared_ptr<buttons::SubMenuButton> subMenuButton;
     bool subMenuVisible = false;
     std::vector<std::shared_ptr<buttons::ButtonBarNaviButton>> naviButtons;
     std::shared_ptr<components::audioplayer::TambleAudioPlayer> audioPlayer;
+    std::vector<bool> buttonShown;  // by position: whether the bar shows that button now
 };
 
 }  // namespace vu::tamble::display::buttonbar

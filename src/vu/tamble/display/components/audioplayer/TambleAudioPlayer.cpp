@@ -96,6 +96,12 @@ void TambleAudioPlayer::moveTo(double y, double alpha) {
     platform::Tween::to(sharedAs<platform::DisplayObject>(), SHOW_TIME, {{"y", y}, {"alpha", alpha}});
 }
 
+void TambleAudioPlayer::standWhereStateSays() {
+    const double y = isActivated() ? DEF_POS.y : DEF_POS.y + HIDDEN_OFFSET,
+                 shownAlpha = isActivated() ? 1 : 0;
+    if (this->y() != y || alpha() != shownAlpha) moveTo(y, shownAlpha);
+}
+
 void TambleAudioPlayer::setSource(const std::string& source) {
     _source = source;
     stopAudio();

@@ -56,6 +56,8 @@ public:
     // Whole ms of the sound last started; 0 before any was.
     int progress() const override;
     void refresh() override;
+    // Up and shown while open, down and hidden while closed: after a stop of every tween cut its move.
+    void standWhereStateSays();
 
     const std::shared_ptr<buttons::AudioPlayerPlayButton>& getPlayButton() const { return playButton; }
     const std::shared_ptr<buttons::AudioPlayerStopButton>& getStopButton() const { return stopButton; }
