@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "orvo/vellix/consts/ButtonBarButtons.hpp"
 #include "orvo/vellix/events/ButtonBarEvent.hpp"
 #include "platform/events/EventDispatcher.hpp"
@@ -20,9 +23,23 @@ TEST(ComponentEventTest, MadeWithATypeOnlyCarriesNullDataAndNeitherBubblesNorCan
         EXPECT_FALSE(event.bubbles());
         EXPECT_FALSE(event.cancelable());
     }
-    EXPECT_STREQ(ComponentEvent::UPDATED, "updated");
-    EXPECT_STREQ(ComponentEvent::SELECTED, "selected");
-    EXPECT_STREQ(ComponentEvent::DESELECTED, "deselected");
+}
+
+// A story panel listens for "selected" and "deselected" on its bubbles and for "complete" on the same
+// objects: each type reaches its own listener only, also beside the platform's types.
+TEST(ComponentEventTest, EachTypeReachesOnlyItsOwnListeners) {
+    const std::vector<std::string> types = {ComponentEvent::UPDATED, ComponentEvent::SELECTED,
+                                            ComponentEvent::DESELECTED, platform::Event::COMPLETE,
+                                            ButtonBarEvent::BUTTON_INTERACTION};
+    auto sender = std::make_shared<platform::EventDispatcher>();
+    std::vector<std::string> heard;
+    for (const auto& type : types)
+        sender->addEventListener(type, [&heard, type](platform::Event&) { heard.push_back(type); });
+    for (const auto& type : types) {
+        heard.clear();
+        sender->dispatchEvent(ComponentEvent(type));
+        EXPECT_EQ(heard, std::vector<std::string>{type});
+    }
 }
 
 TEST(ComponentEventTest, CarriesItsDataThroughADispatch) {
@@ -37,15 +54,18 @@ TEST(ComponentEventTest, CarriesItsDataThroughADispatch) {
     EXPECT_EQ(seen.asRecord().get("selected"), platform::Value(true));
 }
 
+// The master container and the shown movie read which button was tapped back out of the bar's event.
 TEST(ButtonBarEventTest, CarriesTheButtonAndItsDownFlag) {
-    EXPECT_STREQ(ButtonBarEvent::BUTTON_INTERACTION, "buttonInteraction");
     EXPECT_TRUE(ButtonBarEvent(ButtonBarEvent::BUTTON_INTERACTION).data.isNull());
-
-    ButtonBarEvent event(ButtonBarEvent::BUTTON_INTERACTION,
-                         ButtonBarEvent::dataFor(ButtonBarButtons::WORDLIST, false));
-    const auto& data = event.data.asRecord();
-    EXPECT_EQ(data.get("button"), platform::Value(7));
-    EXPECT_EQ(data.get("isDown"), platform::Value(false));
+    EXPECT_EQ(ButtonBarEvent::buttonOf(ButtonBarEvent(ButtonBarEvent::BUTTON_INTERACTION)), -1);
+    EXPECT_EQ(ButtonBarEvent::buttonOf(ComponentEvent(ComponentEvent::UPDATED)), -1);
+    for (int button : {ButtonBarButtons::HOME, ButtonBarButtons::NEXT, ButtonBarButtons::WORDLIST,
+                       ButtonBarButtons::AUDIOPLAYER})
+        for (bool isDown : {false, true}) {
+            ButtonBarEvent event(ButtonBarEvent::BUTTON_INTERACTION, ButtonBarEvent::dataFor(button, isDown));
+            EXPECT_EQ(ButtonBarEvent::buttonOf(event), button);
+            EXPECT_EQ(event.data.asRecord().get("isDown"), platform::Value(isDown)) << button;
+        }
 }
 
 }  // namespace

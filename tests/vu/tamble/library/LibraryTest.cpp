@@ -55,26 +55,26 @@ protected:
     std::shared_ptr<Library> library;
 };
 
-TEST_F(LibraryTest, IdentifiersAreTheQualifiedClassNamesAndDataCanNameThem) {
+// Content names a component by its constant ("Library.TAP_SLOT"); what the constant stands for is the class
+// the library makes. Every identifier the table lists goes the whole way: constant, class name, component.
+TEST_F(LibraryTest, EveryIdentifierMakesAComponentOfItsClass) {
     const auto& ids = Library::identifiers();
-    ASSERT_EQ(ids.size(), 91u);
-    EXPECT_EQ(ids.front(), (std::pair<std::string, std::string>{"BORDER", Library::BORDER}));
-    EXPECT_EQ(ids.back().first, "DICTIONARY_ITEM");
-    std::set<std::string> names;
+    ASSERT_FALSE(ids.empty());
+    std::set<std::string> constants, classes;
     for (const auto& [constant, className] : ids) {
-        names.insert(className);
-        EXPECT_EQ(className.rfind(className.find("orvo.") == 0 ? "orvo.vellix." : "vu.tamble.", 0), 0u)
-            << constant;
+        constants.insert(constant);
+        classes.insert(className);
         const Value* value = platform::ClassRegistry::instance().constant("Library." + constant);
         ASSERT_NE(value, nullptr) << constant;
-        EXPECT_EQ(*value, Value(className));
+        ASSERT_EQ(*value, Value(className)) << constant;
+        std::shared_ptr<orvo::vellix::interfaces::ILibraryComponent> made;
+        EXPECT_NO_THROW(made = library->objectRequest(value->asText(), false)) << constant;
+        auto object = std::dynamic_pointer_cast<platform::Object>(made);
+        ASSERT_TRUE(object) << constant;
+        EXPECT_EQ(object->qualifiedClassName(), className) << constant;
     }
-    EXPECT_EQ(names.size(), ids.size()) << "two identifiers name one class";
-    EXPECT_STREQ(Library::BUTTONBAR, "vu.tamble.display.buttonbar.TambleButtonBar");
-    EXPECT_STREQ(Library::BUTTON_WITH_SOUND, "orvo.vellix.display.components.buttons.ButtonWithSound");
-    EXPECT_STREQ(Library::MAZE_NODE, "vu.tamble.containers.games.mazegame.Node");
-    EXPECT_STREQ(Library::TOY_BOX_GAME, "vu.tamble.containers.games.toysboxgame.ToyBoxGame");
-    EXPECT_STREQ(Library::BUTTON_DISABLED, "ButtonDisabled");
+    EXPECT_EQ(constants.size(), ids.size()) << "a constant is listed twice";
+    EXPECT_EQ(classes.size(), ids.size()) << "two identifiers name one class";
 }
 
 TEST_F(LibraryTest, PlainRequestsMakeNewObjectsAndUniqueOnesKeepTheFirst) {
@@ -103,7 +103,8 @@ TEST_F(LibraryTest, NamesWithoutALibraryComponentAreRefusedWithoutMakingAnything
     const Case cases[] = {
         {"vu.tamble.containers.games.Missing",
          "No component class named \"vu.tamble.containers.games.Missing\""},
-        {Library::PUZZLE_MATCH, std::string("Component class \"") + Library::PUZZLE_MATCH + "\" is not built yet"},
+        {Library::PUZZLE_MATCH,
+         std::string("Component class \"") + Library::PUZZLE_MATCH + "\" is not built yet"},
         {"test.NoComponent", "Class \"test.NoComponent\" is not a library component"},
         {"orvo.display.core.CoreMC", "No component class named \"orvo.display.core.CoreMC\""},
     };

@@ -1,25 +1,21 @@
 #include "vu/tamble/containers/activities/karaoke/KaraokeController.hpp"
 
-#include "orvo/display/core/CoreMC.hpp"
-#include "orvo/events/MediaPlayerEvent.hpp"
-#include "orvo/vellix/utils/AudioManager.hpp"
+#include "platform/core/Weak.hpp"
 #include "platform/display/Shape.hpp"
 #include "platform/display/TextField.hpp"
 
 namespace vu::tamble::containers::activities::karaoke {
-
-using orvo::events::MediaPlayerEvent;
-
-namespace {
-const char* const PLAYER_EVENTS[] = {MediaPlayerEvent::STARTED_PLAYING, MediaPlayerEvent::STOPPED_PLAYING,
-                                     MediaPlayerEvent::PAUSED};
-}
 
 KaraokeController::KaraokeController()
     : textsController(std::make_shared<controllers::KaraokeTextsController>()),
       imagesController(std::make_shared<controllers::KaraokeImagesController>()) {}
 
 void KaraokeController::initWithComponents() {
+    takeItemsAndFollow(nullptr);
+    follower->followPagePlayer();
+}
+
+void KaraokeController::takeItemsAndFollow(PagePlayerFollower::Clock clock) {
     std::vector<std::shared_ptr<platform::DisplayObject>> texts, shapes;
     for (const auto& child : children()) {
         if (std::dynamic_pointer_cast<platform::TextField>(child)) texts.push_back(child);
@@ -27,27 +23,19 @@ void KaraokeController::initWithComponents() {
     }
     textsController->setItems(texts);
     imagesController->setItems(shapes);
-    ticker = orvo::utils::Ticker::create(
-        [weak = weakAs<KaraokeController>()] {
-            if (auto self = weak.lock()) self->update();
-        },
-        TICK_MS);
-    audioPlayer = orvo::vellix::utils::AudioManager::audioPlayer.lock();
-    listenToPlayer(true);
+    const auto self = sharedAs<KaraokeController>();
+    follower = PagePlayerFollower::create(
+        {TICK_MS, false, std::move(clock)},
+        platform::guardedBy(self, [](KaraokeController& c, int time) { c.updateWithTime(time); }),
+        // A pause keeps the colours and sizes; a stop clears them.
+        platform::guardedBy(self, [](KaraokeController& c, PagePlayerFollower::State state) {
+            if (state == PagePlayerFollower::State::AT_REST) c.resetLook();
+        }));
 }
 
-void KaraokeController::listenToPlayer(bool on) {
-    auto player = std::dynamic_pointer_cast<orvo::display::core::CoreMC>(audioPlayer);
-    if (!player) return;
-    for (const char* type : PLAYER_EVENTS) {
-        if (on)
-            player->addEventListener(type, sharedAs<KaraokeController>(), &KaraokeController::audioPlayerChange);
-        else
-            player->removeEventListener(type, this);
-    }
+void KaraokeController::setProps(const platform::Value& props) {
+    setProps(misc::KaraokePropsDistinctor::fromValue(props));
 }
-
-void KaraokeController::setProps(const platform::Value& props) { setProps(misc::KaraokePropsDistinctor::fromValue(props)); }
 
 void KaraokeController::setProps(misc::KaraokeItems props) {
     _props = std::move(props);
@@ -56,42 +44,25 @@ void KaraokeController::setProps(misc::KaraokeItems props) {
     imagesController->setProps(std::move(others));
 }
 
-void KaraokeController::audioPlayerChange(platform::Event& event) {
-    if (!ticker) return;
-    const std::string& type = event.type();
-    if (type == MediaPlayerEvent::STARTED_PLAYING) {
-        // A second start while following would run a second chain of samples beside the first.
-        ticker->stop();
-        ticker->start();
-    } else if (type == MediaPlayerEvent::PAUSED) {
-        ticker->stop();
-    } else if (type == MediaPlayerEvent::STOPPED_PLAYING) {
-        textsController->reset();
-        imagesController->reset();
-        ticker->stop();
-    }
-}
-
-int KaraokeController::clockTime() const { return audioPlayer ? audioPlayer->progress() : 0; }
-
-void KaraokeController::update() {
-    const int time = clockTime();
+void KaraokeController::updateWithTime(int time) {
     textsController->updateWithTime(time);
     imagesController->updateWithTime(time);
 }
 
-void KaraokeController::refresh() {
+void KaraokeController::resetLook() {
     textsController->reset();
     imagesController->reset();
-    if (ticker) ticker->stop();
+}
+
+void KaraokeController::refresh() {
+    resetLook();
+    if (follower) follower->stopSampling();
 }
 
 void KaraokeController::destroy() {
     ControllerWithPH::destroy();
-    listenToPlayer(false);
-    if (ticker) ticker->reset();
-    ticker.reset();
-    audioPlayer.reset();
+    if (follower) follower->stopFollowing();
+    follower.reset();
 }
 
 }  // namespace vu::tamble::containers::activities::karaoke

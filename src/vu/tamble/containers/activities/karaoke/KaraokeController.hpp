@@ -2,10 +2,9 @@
 
 #include <memory>
 
-#include "orvo/utils/Ticker.hpp"
 #include "orvo/vellix/display/components/ControllerWithPH.hpp"
-#include "orvo/vellix/interfaces/IAudioPlayer.hpp"
 #include "platform/core/Value.hpp"
+#include "vu/tamble/containers/activities/PagePlayerFollower.hpp"
 #include "vu/tamble/containers/activities/karaoke/controllers/KaraokeImagesController.hpp"
 #include "vu/tamble/containers/activities/karaoke/controllers/KaraokeTextsController.hpp"
 
@@ -24,8 +23,8 @@ public:
     // The `props` param: text and picture item records, in any order.
     void setProps(const platform::Value& props);
     void setProps(misc::KaraokeItems props);
-    // One sample of the clock track.
-    virtual void update();
+    // One sample of the clock track at `time` ms: lights the text item and grows the picture it holds.
+    void updateWithTime(int time);
     void refresh() override;
     void destroy() override;
 
@@ -35,19 +34,16 @@ public:
 
 protected:
     void initWithComponents() override;
-    // Where the sample is read; the page audio player's progress here.
-    virtual int clockTime() const;
+    // Hands the text field and the pictures to the item controllers and makes the follower that samples
+    // `clock` every 64 ms (the page audio player's position when it is empty).
+    void takeItemsAndFollow(PagePlayerFollower::Clock clock);
+    // Both item controllers back to the page's look.
+    void resetLook();
 
     std::shared_ptr<controllers::KaraokeTextsController> textsController;
     std::shared_ptr<controllers::KaraokeImagesController> imagesController;
     misc::KaraokeItems _props;
-    std::shared_ptr<orvo::utils::Ticker> ticker;
-
-private:
-    void audioPlayerChange(platform::Event& event);
-    void listenToPlayer(bool on);
-
-    std::shared_ptr<orvo::vellix::interfaces::IAudioPlayer> audioPlayer;
+    std::shared_ptr<PagePlayerFollower> follower;
 };
 
 }  // namespace vu::tamble::containers::activities::karaoke

@@ -2,58 +2,24 @@
 
 #include <climits>
 
-#include "orvo/display/core/CoreMC.hpp"
-#include "orvo/events/MediaPlayerEvent.hpp"
-#include "orvo/vellix/utils/AudioManager.hpp"
 #include "platform/core/Runtime.hpp"
+#include "platform/core/Weak.hpp"
 
 namespace vu::tamble::containers::activities::karaokesong {
-
-using orvo::events::MediaPlayerEvent;
-
-namespace {
-const char* const PLAYER_EVENTS[] = {MediaPlayerEvent::STARTED_PLAYING, MediaPlayerEvent::PAUSED,
-                                     MediaPlayerEvent::STOPPED_PLAYING};
-}
 
 void KaraokeSongController::initWithComponents() {
     collectChildrenToVector(_groups);
     hideGroups();
     if (!_groups.empty()) _groups.front()->setVisible(true);
-    ticker = orvo::utils::Ticker::create(
-        [weak = weakAs<KaraokeSongController>()] {
-            if (auto self = weak.lock()) self->update();
-        },
-        _interval > 0 ? _interval : DEFAULT_INTERVAL_MS);
-    audioPlayer = orvo::vellix::utils::AudioManager::audioPlayer.lock();
-    listenToPlayer(true);
-}
-
-void KaraokeSongController::listenToPlayer(bool on) {
-    auto player = std::dynamic_pointer_cast<orvo::display::core::CoreMC>(audioPlayer);
-    if (!player) return;
-    for (const char* type : PLAYER_EVENTS) {
-        if (on)
-            player->addEventListener(type, sharedAs<KaraokeSongController>(),
-                                     &KaraokeSongController::audioPlayerChange);
-        else
-            player->removeEventListener(type, this);
-    }
-}
-
-void KaraokeSongController::audioPlayerChange(platform::Event& event) {
-    if (!ticker) return;
-    const std::string& type = event.type();
-    if (type == MediaPlayerEvent::STARTED_PLAYING) {
-        // A second start while following would run a second chain of samples beside the first.
-        ticker->stop();
-        ticker->start();
-    } else if (type == MediaPlayerEvent::PAUSED) {
-        ticker->stop();
-    } else if (type == MediaPlayerEvent::STOPPED_PLAYING) {
-        showRestingVerse();
-        ticker->stop();
-    }
+    const auto self = sharedAs<KaraokeSongController>();
+    // Each sample corrects the next wait for its lateness, so the dot keeps pace with the song.
+    follower = PagePlayerFollower::create(
+        {double(_interval > 0 ? _interval : DEFAULT_INTERVAL_MS), true, nullptr},
+        platform::guardedBy(self, [](KaraokeSongController& c, int time) { c.updateWithTime(time); }),
+        platform::guardedBy(self, [](KaraokeSongController& c, PagePlayerFollower::State state) {
+            if (state == PagePlayerFollower::State::AT_REST) c.showRestingVerse();
+        }));
+    follower->followPagePlayer();
 }
 
 void KaraokeSongController::showRestingVerse() {
@@ -63,10 +29,8 @@ void KaraokeSongController::showRestingVerse() {
     _groups.front()->setVisible(true);
 }
 
-void KaraokeSongController::update() {
-    if (!audioPlayer || !ticker) return;
+void KaraokeSongController::updateWithTime(int time) {
     _lastSampleMs = platform::Runtime::current().msSinceStart();
-    const int time = audioPlayer->progress();
     bool found = false;
     int nearestDistance = INT_MAX;
     std::shared_ptr<KaraokeGuidesGroup> nearest;
@@ -93,21 +57,20 @@ void KaraokeSongController::update() {
         _groups.back()->hideGuides();
         _groups.back()->setVisible(true);
     }
-    ticker->tickFeedback();
 }
 
 void KaraokeSongController::hideGroups() {
     for (const auto& group : _groups) group->setVisible(false);
 }
 
-void KaraokeSongController::refresh() { showRestingVerse(); }
+void KaraokeSongController::refresh() {
+    showRestingVerse();
+}
 
 void KaraokeSongController::destroy() {
     ControllerWithPH::destroy();
-    listenToPlayer(false);
-    if (ticker) ticker->reset();
-    ticker.reset();
-    audioPlayer.reset();
+    if (follower) follower->stopFollowing();
+    follower.reset();
     _groups.clear();
 }
 

@@ -3,9 +3,8 @@
 #include <memory>
 #include <vector>
 
-#include "orvo/utils/Ticker.hpp"
 #include "orvo/vellix/display/components/ControllerWithPH.hpp"
-#include "orvo/vellix/interfaces/IAudioPlayer.hpp"
+#include "vu/tamble/containers/activities/PagePlayerFollower.hpp"
 #include "vu/tamble/containers/activities/karaokesong/KaraokeGuidesGroup.hpp"
 
 namespace vu::tamble::containers::activities::karaokesong {
@@ -31,14 +30,11 @@ protected:
     void initWithComponents() override;
 
 private:
-    void audioPlayerChange(platform::Event& event);
-    void update();
-    void listenToPlayer(bool on);
+    void updateWithTime(int time);
     void showRestingVerse();
 
     std::vector<std::shared_ptr<KaraokeGuidesGroup>> _groups;
-    std::shared_ptr<orvo::vellix::interfaces::IAudioPlayer> audioPlayer;
-    std::shared_ptr<orvo::utils::Ticker> ticker;
+    std::shared_ptr<PagePlayerFollower> follower;
     int _interval = DEFAULT_INTERVAL_MS;
     double _lastSampleMs = 0;
 };

@@ -1,21 +1,13 @@
 #include "vu/tamble/containers/activities/song/Song.hpp"
 
-#include "orvo/display/core/CoreMC.hpp"
-#include "orvo/events/MediaPlayerEvent.hpp"
-#include "orvo/vellix/utils/AudioManager.hpp"
 #include "platform/core/Runtime.hpp"
 #include "platform/core/Weak.hpp"
 #include "vu/tamble/utils/AnimatingMCManager.hpp"
 
 namespace vu::tamble::containers::activities::song {
 
-using orvo::events::MediaPlayerEvent;
 using utils::AnimatingMCManager;
-
-namespace {
-const char* const PLAYER_EVENTS[] = {MediaPlayerEvent::STARTED_PLAYING, MediaPlayerEvent::PAUSED,
-                                     MediaPlayerEvent::STOPPED_PLAYING};
-}
+using State = PagePlayerFollower::State;
 
 void Song::initWithComponents() {
     // The box and the theme play together; without this, starting one would stop the other.
@@ -28,8 +20,10 @@ void Song::initWithComponents() {
     const auto& kids = children();
     for (auto it = kids.rbegin(); it != kids.rend() && !_themeAnimation; ++it)
         _themeAnimation = std::dynamic_pointer_cast<AnimatingSongMC>(*it);
-    audioPlayer = orvo::vellix::utils::AudioManager::audioPlayer.lock();
-    listenToPlayer(true);
+    follower = PagePlayerFollower::create(
+        {}, nullptr,
+        platform::guardedBy(sharedAs<Song>(), [](Song& self, State state) { self.playerChange(state); }));
+    follower->followPagePlayer();
     showTimer = platform::Runtime::current().scheduler().after(
         SHOW_BOX_AFTER_MS, platform::guardedBy(sharedAs<Song>(), [](Song& self) {
             self.showTimer = 0;
@@ -37,20 +31,8 @@ void Song::initWithComponents() {
         }));
 }
 
-void Song::listenToPlayer(bool on) {
-    auto player = std::dynamic_pointer_cast<orvo::display::core::CoreMC>(audioPlayer);
-    if (!player) return;
-    for (const char* type : PLAYER_EVENTS) {
-        if (on)
-            player->addEventListener(type, sharedAs<Song>(), &Song::audioPlayerChange);
-        else
-            player->removeEventListener(type, this);
-    }
-}
-
-void Song::audioPlayerChange(platform::Event& event) {
-    const std::string& type = event.type();
-    if (type == MediaPlayerEvent::STARTED_PLAYING) {
+void Song::playerChange(State state) {
+    if (state == State::PLAYING) {
         if (_isPaused) {
             if (_musicBox) _musicBox->continueAnimation(true);
             if (_themeAnimation) _themeAnimation->continueAnimation(true);
@@ -59,11 +41,11 @@ void Song::audioPlayerChange(platform::Event& event) {
             if (_themeAnimation) _themeAnimation->playAnimation(true);
         }
         _isPaused = false;
-    } else if (type == MediaPlayerEvent::PAUSED) {
+    } else if (state == State::PAUSED) {
         _isPaused = true;
         if (_musicBox) _musicBox->pauseAnimation();
         if (_themeAnimation) _themeAnimation->pauseAnimation();
-    } else if (type == MediaPlayerEvent::STOPPED_PLAYING) {
+    } else {
         _isPaused = false;
         reset();
     }
@@ -88,11 +70,11 @@ void Song::refresh() {
 }
 
 void Song::destroy() {
-    listenToPlayer(false);
+    if (follower) follower->stopFollowing();
+    follower.reset();
     if (showTimer != 0 && platform::Runtime::exists())
         platform::Runtime::current().scheduler().cancel(showTimer);
     showTimer = 0;
-    audioPlayer.reset();
     _musicBox.reset();
     _themeAnimation.reset();
     AnimatingMCManager::allowSimultaneousAnimations = false;

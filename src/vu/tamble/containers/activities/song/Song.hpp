@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "orvo/vellix/display/components/ControllerWithPH.hpp"
-#include "orvo/vellix/interfaces/IAudioPlayer.hpp"
 #include "platform/core/Scheduler.hpp"
+#include "vu/tamble/containers/activities/PagePlayerFollower.hpp"
 #include "vu/tamble/containers/activities/song/AnimatingSongMC.hpp"
 #include "vu/tamble/containers/activities/song/MusicBox.hpp"
 
@@ -29,12 +29,12 @@ protected:
     void initWithComponents() override;
 
 private:
-    void audioPlayerChange(platform::Event& event);
-    void listenToPlayer(bool on);
+    void playerChange(PagePlayerFollower::State state);
     void initThemeAnimation();
     void reset();
 
-    std::shared_ptr<orvo::vellix::interfaces::IAudioPlayer> audioPlayer;
+    // Told of the player's start, pause and stop; nothing here samples its position.
+    std::shared_ptr<PagePlayerFollower> follower;
     std::shared_ptr<MusicBox> _musicBox;
     std::shared_ptr<AnimatingSongMC> _themeAnimation;
     platform::TimerId showTimer = 0;

@@ -3,33 +3,24 @@
 #include "orvo/events/ComponentEvent.hpp"
 #include "orvo/vellix/utils/AudioManager.hpp"
 #include "platform/core/Weak.hpp"
-#include "platform/display/Shape.hpp"
-#include "platform/display/TextField.hpp"
 #include "platform/input/PointerEvent.hpp"
 
 namespace vu::tamble::containers::activities::story {
 
 using orvo::vellix::utils::AudioManager;
 
-StoryBubble::StoryBubble() { setPointerChildren(false); }
-
-void StoryBubble::initWithComponents() {
-    std::vector<std::shared_ptr<platform::DisplayObject>> texts, shapes;
-    for (const auto& child : children()) {
-        if (std::dynamic_pointer_cast<platform::TextField>(child)) texts.push_back(child);
-        if (std::dynamic_pointer_cast<platform::Shape>(child)) shapes.push_back(child);
-    }
-    textsController->setItems(texts);
-    imagesController->setItems(shapes);
-    ticker = orvo::utils::Ticker::create(
-        [weak = weakAs<StoryBubble>()] {
-            if (auto self = weak.lock()) self->update();
-        },
-        TICK_MS);
-    deactivate();
+StoryBubble::StoryBubble() {
+    setPointerChildren(false);
 }
 
-int StoryBubble::clockTime() const { return int(AudioManager::getPositionOfSound(_audio)); }
+void StoryBubble::initWithComponents() {
+    // Its own narration is its clock, started and stopped by the bubble, not by the page audio player.
+    takeItemsAndFollow([weak = weakAs<StoryBubble>()] {
+        auto self = weak.lock();
+        return self ? int(AudioManager::getPositionOfSound(self->_audio)) : 0;
+    });
+    deactivate();
+}
 
 void StoryBubble::activate() {
     CoreMC::activate();
@@ -49,26 +40,24 @@ void StoryBubble::clicked(platform::Event&) {
 }
 
 void StoryBubble::narrationStart() {
-    AudioManager::loadSound(_audio, true, true, false, false,
-                            platform::guardedBy(sharedAs<StoryBubble>(),
-                                                [](StoryBubble& self) { self.narrationComplete(); }));
-    if (!ticker) return;
-    // A replay during the narration must not run a second chain of samples beside the first.
-    ticker->stop();
-    ticker->start();
+    AudioManager::loadSound(
+        _audio, true, true, false, false,
+        platform::guardedBy(sharedAs<StoryBubble>(), [](StoryBubble& self) { self.narrationComplete(); }));
+    if (follower) follower->start();
 }
 
 void StoryBubble::narrationComplete() {
-    if (ticker) ticker->stop();
     // The last samples' highlights stay as they are.
+    if (follower) follower->pause();
     dispatchEvent(platform::Event(platform::Event::COMPLETE));
 }
 
 void StoryBubble::narrationStop() {
     AudioManager::stop(_audio);
-    if (ticker) ticker->stop();
-    textsController->reset();
-    imagesController->reset();
+    if (follower)
+        follower->stop();
+    else
+        resetLook();
 }
 
 void StoryBubble::refresh() {

@@ -22,14 +22,13 @@ public:
     void narrationStart();
     // Silences the narration and clears its highlights; a stopped narration never completes.
     void narrationStop();
-    bool isNarrating() const { return ticker && !ticker->isStopped(); }
+    bool isNarrating() const { return follower && follower->isSampling(); }
 
     void refresh() override;
     void destroy() override;
 
 protected:
     void initWithComponents() override;
-    int clockTime() const override;
 
 private:
     void clicked(platform::Event& event);

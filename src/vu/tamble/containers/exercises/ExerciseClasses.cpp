@@ -1,5 +1,7 @@
-#include "vu/tamble/ExerciseClasses.hpp"
+#include "vu/tamble/containers/exercises/ExerciseClasses.hpp"
 
+#include "vu/tamble/containers/exercises/TambleExercise.hpp"
+#include "vu/tamble/containers/exercises/color/ColorClasses.hpp"
 #include "vu/tamble/containers/exercises/multiplechoice/MChoice.hpp"
 #include "vu/tamble/containers/exercises/multiplechoice/MChoiceExercise.hpp"
 #include "vu/tamble/containers/exercises/multiplechoice/MChoiceSentence.hpp"
@@ -9,7 +11,7 @@
 #include "vu/tamble/containers/exercises/tap/TapTap.hpp"
 #include "vu/tamble/library/Library.hpp"
 
-namespace vu::tamble {
+namespace vu::tamble::containers::exercises {
 
 namespace {
 
@@ -17,8 +19,20 @@ constexpr const char* EXERCISE = "vu.tamble.containers.exercises.TambleExercise"
 constexpr const char* WITH_CONTENT = "orvo.vellix.display.components.buttons.ButtonWithContent";
 constexpr const char* SOLVABLE = "vu.tamble.interfaces.ISolvable";
 
+// The base of every exercise, with the contracts of its delegate and of what it solves.
+void registerExerciseBase(platform::ClassRegistry& r) {
+    r.declare("vu.tamble.interfaces.IExerciseDelegate", true);
+    r.declare(SOLVABLE, true);
+    r.define<TambleExercise>(EXERCISE)
+        .base("orvo.vellix.display.components.ControllerWithPH")
+        .implements("vu.tamble.interfaces.IExerciseDelegate")
+        .property("isMute", &TambleExercise::setIsMute)
+        .property("isAudioPlayerDependent", &TambleExercise::setIsAudioPlayerDependent)
+        .property("soundOnComplete", &TambleExercise::setSoundOnComplete);
+}
+
 void registerMultipleChoice(platform::ClassRegistry& r) {
-    using namespace containers::exercises::multiplechoice;
+    using namespace multiplechoice;
     using library::Library;
     r.define<MChoiceExercise>(Library::MCHOICE_EXERCISE)
         .base(EXERCISE)
@@ -30,7 +44,7 @@ void registerMultipleChoice(platform::ClassRegistry& r) {
 }
 
 void registerTapToMatch(platform::ClassRegistry& r) {
-    using namespace containers::exercises::tap;
+    using namespace tap;
     using library::Library;
     r.define<TapTap>(Library::TAP_TAP)
         .base(EXERCISE)
@@ -44,8 +58,10 @@ void registerTapToMatch(platform::ClassRegistry& r) {
 }  // namespace
 
 void registerExerciseClasses(platform::ClassRegistry& registry) {
+    registerExerciseBase(registry);
     registerMultipleChoice(registry);
     registerTapToMatch(registry);
+    color::registerColorClasses(registry);
 }
 
-}  // namespace vu::tamble
+}  // namespace vu::tamble::containers::exercises

@@ -2,9 +2,9 @@
 
 #include "platform/movie/ClassRegistry.hpp"
 
-namespace vu::tamble {
+namespace vu::tamble::containers::picturedictionary {
 
 // The picture dictionary's page controller and its pictures.
 void registerDictionaryClasses(platform::ClassRegistry& registry);
 
-}  // namespace vu::tamble
+}  // namespace vu::tamble::containers::picturedictionary

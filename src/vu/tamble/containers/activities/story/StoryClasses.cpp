@@ -1,4 +1,4 @@
-#include "vu/tamble/StoryClasses.hpp"
+#include "vu/tamble/containers/activities/story/StoryClasses.hpp"
 
 #include "vu/tamble/containers/activities/story/ImageWithSound.hpp"
 #include "vu/tamble/containers/activities/story/StoryBubble.hpp"
@@ -6,10 +6,9 @@
 #include "vu/tamble/containers/activities/story/StoryPart.hpp"
 #include "vu/tamble/library/Library.hpp"
 
-namespace vu::tamble {
+namespace vu::tamble::containers::activities::story {
 
 void registerStoryClasses(platform::ClassRegistry& r) {
-    using namespace containers::activities::story;
     using library::Library;
     const std::string controller = "orvo.vellix.display.components.ControllerWithPH";
     r.define<StoryController>(Library::STORY_CONTROLLER).base(controller);
@@ -23,4 +22,4 @@ void registerStoryClasses(platform::ClassRegistry& r) {
         .property("sound", &ImageWithSound::setSound);
 }
 
-}  // namespace vu::tamble
+}  // namespace vu::tamble::containers::activities::story
