@@ -277,6 +277,10 @@ size_t Renderer::filtersApplied() {
     return FilterEffects::applied();
 }
 
+void Renderer::keepShrunkPictures(bool keep) {
+    TreePainter::keepShrunkPictures(keep);
+}
+
 size_t Renderer::moverPicturesDrawn() {
     return TreePainter::moverPicturesDrawn();
 }

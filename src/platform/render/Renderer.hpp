@@ -52,6 +52,8 @@ public:
     static size_t filtersApplied();  // filter passes run so far by every renderer, for tests and benchmarks
     // Pictures of objects that only move (see TreePainter) drawn so far, for tests and benchmarks.
     static size_t moverPicturesDrawn();
+    // Whether pictures shrunk to less than three quarters are kept shrunk and copied (on by default).
+    static void keepShrunkPictures(bool keep);
 
     void setUnderlayProvider(std::function<std::optional<Underlay>()> provider);
 

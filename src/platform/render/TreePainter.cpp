@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
 #include "platform/display/Bitmap.hpp"
 #include "platform/display/Container.hpp"
@@ -106,8 +107,56 @@ bool tooThinToSee(cairo_t* cr, const Rect& box) {
     return !(w >= kSmallestVisiblePicture && h >= kSmallestVisiblePicture);
 }
 
-void paintImage(cairo_t* cr, const BitmapData& image, const Rect& box, bool smooth, double alpha) {
-    if (box.width <= 0 || box.height <= 0 || tooThinToSee(cr, box)) return;
+// A picture shrunk by more than this is filtered over many of its pixels for each one shown: slow enough
+// that the shrunk picture is kept and copied while it stands at the same scale and fraction of a pixel.
+constexpr double kKeptShrink = 1.33;
+constexpr size_t kShrunkBudget = 1024 * 1024;  // pixels of shrunk pictures kept, all together
+
+struct ShrunkKey {
+    const BitmapData* image;
+    uint64_t revision;
+    double a, b, c, d, fx, fy;
+    Rect box;
+    bool operator==(const ShrunkKey&) const = default;
+};
+struct ShrunkKeyHash {
+    size_t operator()(const ShrunkKey& k) const {
+        uint64_t h =
+            PaintGeometry::mix(static_cast<uint64_t>(reinterpret_cast<uintptr_t>(k.image)), k.revision);
+        h = PaintGeometry::mix(h, Matrix{k.a, k.b, k.c, k.d, k.fx, k.fy});
+        return static_cast<size_t>(
+            PaintGeometry::mix(h, Matrix{k.box.x, k.box.y, k.box.width, k.box.height, 0, 0}));
+    }
+};
+struct Shrunk {
+    std::weak_ptr<const Object> image;
+    SurfacePtr surface;
+    int ox = 0, oy = 0;  // its place relative to the whole pixel of the picture's origin
+    size_t pixels = 0;
+    uint64_t usedAt = 0;
+};
+struct ShrunkPictures {
+    std::unordered_map<ShrunkKey, Shrunk, ShrunkKeyHash> kept;
+    size_t pixels = 0;
+    uint64_t uses = 0;
+    void makeRoom(size_t need) {
+        while (pixels + need > kShrunkBudget && !kept.empty()) {
+            auto oldest = std::min_element(kept.begin(), kept.end(), [](const auto& x, const auto& y) {
+                return x.second.usedAt < y.second.usedAt;
+            });
+            pixels -= oldest->second.pixels;
+            kept.erase(oldest);
+        }
+    }
+};
+bool keepShrunk = true;
+
+ShrunkPictures& shrunkPictures() {
+    static ShrunkPictures p;
+    return p;
+}
+
+void drawImage(cairo_t* cr, const BitmapData& image, const Rect& box, bool smooth, double alpha) {
     SurfacePtr s = surfaceForBitmap(image.data(), image.width(), image.height());
     cairo_save(cr);
     cairo_rectangle(cr, box.x, box.y, box.width, box.height);
@@ -122,6 +171,60 @@ void paintImage(cairo_t* cr, const BitmapData& image, const Rect& box, bool smoo
     cairo_restore(cr);
 }
 
+// Draws a much shrunk, opaque-drawn picture from its kept copy; false when it is not such a picture.
+bool drawShrunk(cairo_t* cr, const std::shared_ptr<const BitmapData>& image, const Rect& box) {
+    cairo_matrix_t cm;
+    cairo_get_matrix(cr, &cm);
+    double sx = std::hypot(cm.xx, cm.yx) * box.width / image->width();
+    double sy = std::hypot(cm.xy, cm.yy) * box.height / image->height();
+    if (!(sx > 0 && sy > 0) || (1 / sx < kKeptShrink && 1 / sy < kKeptShrink)) return false;
+    double wholeX = std::floor(cm.x0), wholeY = std::floor(cm.y0);
+    ShrunkKey key{image.get(), image->revision(), cm.xx,          cm.yx, cm.xy,
+                  cm.yy,       cm.x0 - wholeX,    cm.y0 - wholeY, box};
+    ShrunkPictures& all = shrunkPictures();
+    auto it = all.kept.find(key);
+    if (it != all.kept.end() && it->second.image.lock() != image) {
+        all.pixels -= it->second.pixels;
+        all.kept.erase(it);
+        it = all.kept.end();
+    }
+    if (it == all.kept.end()) {
+        Matrix m{cm.xx, cm.yx, cm.xy, cm.yy, cm.x0 - wholeX, cm.y0 - wholeY};
+        Rect device = m.transformBounds(box);
+        int x0 = static_cast<int>(std::floor(device.x)), y0 = static_cast<int>(std::floor(device.y));
+        int w = static_cast<int>(std::ceil(device.right())) - x0,
+            h = static_cast<int>(std::ceil(device.bottom())) - y0;
+        if (w <= 0 || h <= 0 || static_cast<size_t>(w) * h > kShrunkBudget / 4) return false;
+        all.makeRoom(static_cast<size_t>(w) * h);
+        Shrunk kept{image, makeImageSurface(w, h), x0, y0, static_cast<size_t>(w) * h, 0};
+        {
+            ContextPtr sc(cairo_create(kept.surface.get()));
+            cairo_matrix_t shifted = cm;
+            shifted.x0 = m.tx - x0;
+            shifted.y0 = m.ty - y0;
+            cairo_set_matrix(sc.get(), &shifted);
+            drawImage(sc.get(), *image, box, true, 1);
+        }
+        cairo_surface_flush(kept.surface.get());
+        all.pixels += kept.pixels;
+        it = all.kept.emplace(key, std::move(kept)).first;
+    }
+    it->second.usedAt = ++all.uses;
+    cairo_save(cr);
+    cairo_identity_matrix(cr);
+    cairo_set_source_surface(cr, it->second.surface.get(), wholeX + it->second.ox, wholeY + it->second.oy);
+    cairo_paint(cr);
+    cairo_restore(cr);
+    return true;
+}
+
+void paintImage(cairo_t* cr, const std::shared_ptr<const BitmapData>& image, const Rect& box, bool smooth,
+                double alpha) {
+    if (box.width <= 0 || box.height <= 0 || tooThinToSee(cr, box)) return;
+    if (smooth && alpha >= 1 && keepShrunk && drawShrunk(cr, image, box)) return;
+    drawImage(cr, *image, box, smooth, alpha);
+}
+
 void paintGraphics(cairo_t* cr, const Graphics& g, const Matrix& m, double alpha, bool maskMode) {
     for (const auto& item : g.items()) {
         setMatrix(cr, m);
@@ -130,7 +233,7 @@ void paintGraphics(cairo_t* cr, const Graphics& g, const Matrix& m, double alpha
                 cairo_rectangle(cr, item.box.x, item.box.y, item.box.width, item.box.height);
                 cairo_fill(cr);
             } else if (item.image) {
-                paintImage(cr, *item.image, item.box, item.smooth, alpha);
+                paintImage(cr, item.image, item.box, item.smooth, alpha);
             }
             continue;
         }
@@ -185,6 +288,11 @@ void paintGraphics(cairo_t* cr, const Graphics& g, const Matrix& m, double alpha
 }
 
 }  // namespace
+
+void TreePainter::keepShrunkPictures(bool keep) {
+    keepShrunk = keep;
+    if (!keep) shrunkPictures() = ShrunkPictures{};
+}
 
 size_t TreePainter::moverPicturesDrawn() {
     return moverPictures;
@@ -365,7 +473,7 @@ void TreePainter::paintOwn(cairo_t* cr, const DisplayObject& node, const Matrix&
                 cairo_rectangle(cr, 0, 0, box.width, box.height);
                 cairo_fill(cr);
             } else {
-                paintImage(cr, *data, box, b->smoothing(), alpha);
+                paintImage(cr, data, box, b->smoothing(), alpha);
             }
         }
     }

@@ -43,6 +43,8 @@ public:
     std::vector<Rect> takeCopied() { return std::move(_copied); }
     // Kept pictures of movers drawn so far by every painter, for tests and benchmarks.
     static size_t moverPicturesDrawn();
+    // Much shrunk pictures are kept shrunk (on by default); tests compare with drawing them directly.
+    static void keepShrunkPictures(bool keep);
 
 private:
     struct GroupEntry {

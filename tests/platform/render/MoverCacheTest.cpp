@@ -4,7 +4,10 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <tuple>
+#include <vector>
 
+#include "platform/display/Bitmap.hpp"
 #include "platform/display/TextField.hpp"
 #include "platform/render/RenderFixture.hpp"
 
@@ -150,6 +153,39 @@ TEST_F(MoverCacheTest, AZoomWithinTheToleranceScalesThePictureAndIsExactAtRest) 
     EXPECT_EQ(Renderer::moverPicturesDrawn(), before);
     renderer().render(stage());
     EXPECT_EQ(differenceFromFresh(), 0);
+}
+
+// A picture shown much smaller than its pixels is kept shrunk and copied while it stays at that scale;
+// the copy is the same as filtering the whole picture again, wherever it stands and however it is turned,
+// but for rounding.
+TEST_F(MoverCacheTest, AMuchShrunkPictureIsCopiedFromItsShrunkCopyAndLooksTheSame) {
+    auto data = std::make_shared<BitmapData>(256, 256);
+    for (int y = 0; y < 256; ++y)
+        for (int x = 0; x < 256; ++x)
+            data->setPixel32(x, y, 0xFF000000u | static_cast<uint32_t>(x << 16 | y << 8 | ((x ^ y) & 0xFF)));
+    auto picture = std::make_shared<Bitmap>(data, true);
+    picture->setScaleX(0.23);
+    picture->setScaleY(0.31);
+    stage().addChild(picture);
+    for (auto [x, y, turn] : {std::tuple{100.0, 80.0, 0.0}, {400.37, 300.61, 0.0}, {600.5, 500.25, 25.0}}) {
+        SCOPED_TRACE(x);
+        picture->setX(x);
+        picture->setY(y);
+        picture->setRotation(turn);
+        renderer().invalidateAll();
+        renderer().render(stage());
+        renderer().invalidateAll();
+        renderer().render(stage());  // the second time from the kept copy
+        std::vector<uint8_t> kept(renderer().pixels(), renderer().pixels() + renderer().stride() * 768);
+        Renderer::keepShrunkPictures(false);
+        Renderer direct;
+        direct.render(stage());
+        Renderer::keepShrunkPictures(true);
+        int most = 0;
+        for (size_t i = 0; i < kept.size(); ++i)
+            most = std::max(most, std::abs(kept[i] - direct.pixels()[i]));
+        EXPECT_LE(most, 2);  // its partly covered edge pixels are rounded once more
+    }
 }
 
 }  // namespace
