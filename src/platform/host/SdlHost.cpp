@@ -336,8 +336,9 @@ void SdlHost::Impl::frame() {
 
 void SdlHost::Impl::present() {
     drawnAt = DisplayChanges::count();
-    Rect changed = renderer->render(*stage);
-    if (changed.isNull && !needPresent) return;
+    renderer->render(*stage);
+    const std::vector<Rect>& changed = renderer->changedRects();
+    if (changed.empty() && !needPresent) return;
     FrameScaler::Frame frame{reinterpret_cast<const uint32_t*>(renderer->pixels()), renderer->width(),
                              renderer->height(), static_cast<size_t>(renderer->stride())};
     presenter->present(frame, changed, needPresent, stage->color());

@@ -73,7 +73,7 @@ public:
 
     Kind kind() const override { return Kind::WindowSurface; }
 
-    void present(const FrameScaler::Frame& frame, const Rect& changed, bool whole,
+    void present(const FrameScaler::Frame& frame, const std::vector<Rect>& changed, bool whole,
                  uint32_t stageColor) override {
         // The surface is made anew after a resize; its old contents are gone then.
         SDL_Surface* surface = SDL_GetWindowSurface(_window);
@@ -83,17 +83,22 @@ public:
         _width = surface->w;
         _height = surface->h;
         PixelRect viewport = viewportIn(surface->w, surface->h);
-        PixelRect window{0, 0, surface->w, surface->h};
-        PixelRect area =
-            whole ? window
-                  : FrameScaler::windowArea(stagePixels(changed), viewport, frame.width, frame.height);
-        if (area.empty()) return;
+        _areas.clear();
+        if (whole) {
+            _areas.push_back(sdlRect({0, 0, surface->w, surface->h}));
+        } else {
+            for (const Rect& r : changed) {
+                PixelRect area = FrameScaler::windowArea(stagePixels(r), viewport, frame.width, frame.height);
+                if (!area.empty()) _areas.push_back(sdlRect(area));
+            }
+        }
+        if (_areas.empty()) return;
         bool locked = SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) == 0;
         if (whole) fillMargins(surface, viewport, stageColor);
-        draw(frame, surface, viewport, FrameScaler::intersect(area, viewport));
+        for (const SDL_Rect& a : _areas)
+            draw(frame, surface, viewport, FrameScaler::intersect({a.x, a.y, a.w, a.h}, viewport));
         if (locked) SDL_UnlockSurface(surface);
-        SDL_Rect r = sdlRect(area);
-        SDL_UpdateWindowSurfaceRects(_window, &r, 1);
+        SDL_UpdateWindowSurfaceRects(_window, _areas.data(), static_cast<int>(_areas.size()));
     }
 
 private:
@@ -137,6 +142,7 @@ private:
     SDL_Surface* _surface = nullptr;
     int _width = 0, _height = 0;
     std::vector<uint32_t> _scratch;
+    std::vector<SDL_Rect> _areas;
 };
 
 class RendererPresenter final : public WindowPresenter {
@@ -162,15 +168,24 @@ public:
 
     Kind kind() const override { return Kind::Renderer; }
 
-    void present(const FrameScaler::Frame& frame, const Rect& changed, bool whole,
+    void present(const FrameScaler::Frame& frame, const std::vector<Rect>& changed, bool whole,
                  uint32_t stageColor) override {
-        PixelRect part = whole ? PixelRect{0, 0, frame.width, frame.height} : stagePixels(changed);
-        if (part.empty()) return;
         // Only the rows and columns that changed travel to the texture; the card shows it whole.
-        SDL_Rect r = sdlRect(part);
-        const auto* from = reinterpret_cast<const uint8_t*>(frame.pixels) +
-                           static_cast<size_t>(part.y) * frame.strideBytes + static_cast<size_t>(part.x) * 4;
-        SDL_UpdateTexture(_texture, &r, from, static_cast<int>(frame.strideBytes));
+        bool sent = false;
+        auto send = [&](const PixelRect& part) {
+            if (part.empty()) return;
+            SDL_Rect r = sdlRect(part);
+            const auto* from = reinterpret_cast<const uint8_t*>(frame.pixels) +
+                               static_cast<size_t>(part.y) * frame.strideBytes +
+                               static_cast<size_t>(part.x) * 4;
+            SDL_UpdateTexture(_texture, &r, from, static_cast<int>(frame.strideBytes));
+            sent = true;
+        };
+        if (whole)
+            send({0, 0, frame.width, frame.height});
+        else
+            for (const Rect& r : changed) send(stagePixels(r));
+        if (!sent) return;
         int ow = 0, oh = 0;
         SDL_GetRendererOutputSize(_renderer, &ow, &oh);
         SDL_SetRenderDrawColor(_renderer, (stageColor >> 16) & 0xFF, (stageColor >> 8) & 0xFF,

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "platform/display/Geometry.hpp"
 #include "platform/host/FrameScaler.hpp"
@@ -30,9 +31,9 @@ public:
     static std::unique_ptr<WindowPresenter> create(SDL_Window* window, Kind kind);
 
     virtual ~WindowPresenter() = default;
-    // `changed` is the part of the frame (stage pixels) that changed since the last call; `whole` draws the
-    // window whole (it was exposed, resized, or its contents were lost).
-    virtual void present(const FrameScaler::Frame& frame, const Rect& changed, bool whole,
+    // `changed` is the part of the frame (stage pixels) that changed since the last call, in pieces sent
+    // one by one; `whole` draws the window whole (it was exposed, resized, or its contents were lost).
+    virtual void present(const FrameScaler::Frame& frame, const std::vector<Rect>& changed, bool whole,
                          uint32_t stageColor) = 0;
     virtual Kind kind() const = 0;
 };

@@ -184,4 +184,28 @@ uint64_t PaintGeometry::subtreeStamp(const DisplayObject& node) {
     return h;
 }
 
+uint64_t PaintGeometry::contentStamp(const DisplayObject& node) {
+    bool drawing = dynamic_cast<const Container*>(&node) || dynamic_cast<const Shape*>(&node);
+    uint64_t h = mix(0xC0A7E47u, drawing ? uint64_t{0} : node.lookRevision());
+    h = mix(h, static_cast<uint64_t>(reinterpret_cast<uintptr_t>(&node)));
+    if (const Graphics* g = graphicsOf(node)) {
+        h = mix(h, g->revision());
+        for (const auto& item : g->items())
+            if (item.image) h = mix(h, item.image->revision());
+    }
+    if (auto* c = dynamic_cast<const Container*>(&node)) {
+        h = mix(h, c->childrenRevision());
+        for (const auto& child : c->children()) h = mix(h, subtreeStamp(*child));
+    }
+    return h;
+}
+
+bool PaintGeometry::movesAsOne(const DisplayObject& node) {
+    if (node.mask()) return false;
+    if (auto* c = dynamic_cast<const Container*>(&node))
+        for (const auto& child : c->children())
+            if (!movesAsOne(*child)) return false;
+    return true;
+}
+
 }  // namespace platform

@@ -41,6 +41,13 @@ public:
     // filtered surface is the same and is blitted again rather than filtered again.
     static Matrix groupMatrix(const DisplayObject& node, const Matrix& m);
     static uint64_t ownStamp(const DisplayObject& node);
+    // What a kept picture of a container or shape depends on: its own drawing and everything below it,
+    // blind to its own transform (which the picture is moved and scaled by). Other objects keep their
+    // look revision, so a text field or bitmap that is scaled is drawn afresh.
+    static uint64_t contentStamp(const DisplayObject& node);
+    // Whether everything the subtree draws moves with it: no object in it is masked (a mask stands by
+    // its own place in the tree).
+    static bool movesAsOne(const DisplayObject& node);
     static uint64_t mix(uint64_t h, uint64_t v);
     static uint64_t mix(uint64_t h, double v);
     static uint64_t mix(uint64_t h, const Matrix& m);

@@ -28,6 +28,9 @@ constexpr int kWidth = Stage::STAGE_WIDTH;
 constexpr int kHeight = Stage::STAGE_HEIGHT;
 // Past this share of the frame, one full redraw is cheaper than many clipped pieces.
 constexpr double kFullRedrawShare = 0.5;
+// The overhead of one more damaged piece (clipping, culling, one more copy to the window), in pixels.
+constexpr double kPieceCost = 1024;
+constexpr size_t kMaxPieces = 24;
 
 Rect pixelAligned(const Rect& r) {
     if (r.isNull) return r;
@@ -38,33 +41,66 @@ Rect pixelAligned(const Rect& r) {
     return Rect::of(l, t, rr - l, bb - t);
 }
 
-bool touches(const Rect& a, const Rect& b) {
-    return a.x <= b.right() && b.x <= a.right() && a.y <= b.bottom() && b.y <= a.bottom();
+double area(const Rect& r) {
+    return r.isNull ? 0 : r.width * r.height;
 }
 
-// Pixel-aligned, clipped to the frame, overlapping pieces merged.
+// What joining two pieces costs in pixels drawn beyond drawing both, less what one piece fewer saves.
+double joinCost(const Rect& a, const Rect& b) {
+    return area(a.united(b)) - area(a) - area(b) - kPieceCost;
+}
+
+// Joins pieces while one box around two costs no more than drawing both: a mover's old and new places
+// become one, pictures far apart stay apart.
+void joinCheap(std::vector<Rect>& pieces) {
+    for (bool joined = true; joined;) {
+        joined = false;
+        for (size_t i = 0; i < pieces.size(); ++i)
+            for (size_t j = i + 1; j < pieces.size();)
+                if (joinCost(pieces[i], pieces[j]) <= 0) {
+                    pieces[i] = pieces[i].united(pieces[j]);
+                    pieces.erase(pieces.begin() + static_cast<std::ptrdiff_t>(j));
+                    joined = true;
+                } else {
+                    ++j;
+                }
+    }
+}
+
+// A swarm of pieces first shares one box per cell of a coarse grid, so the cheapest joins below stay few.
+void gatherByCell(std::vector<Rect>& pieces) {
+    constexpr int kColumns = 8, kRows = 6;
+    std::vector<Rect> cells(kColumns * kRows);
+    for (const auto& r : pieces) {
+        int cx = std::clamp(static_cast<int>((r.x + r.width / 2) * kColumns / kWidth), 0, kColumns - 1);
+        int cy = std::clamp(static_cast<int>((r.y + r.height / 2) * kRows / kHeight), 0, kRows - 1);
+        Rect& cell = cells[static_cast<size_t>(cy * kColumns + cx)];
+        cell = cell.united(r);
+    }
+    pieces.clear();
+    for (const auto& c : cells)
+        if (!c.isNull) pieces.push_back(c);
+}
+
+// Pixel-aligned, clipped to the frame, and joined into few pieces: one box around everything that changed
+// would repaint and present far more than the changes when they lie far apart.
 std::vector<Rect> normalise(const std::vector<Rect>& raw) {
     std::vector<Rect> out;
     for (const auto& r : raw) {
         Rect p = pixelAligned(r);
         if (!p.isNull) out.push_back(p);
     }
-    // Many small pieces (a swarm of movers) cost more to clip and cull than one rectangle around them.
-    if (out.size() > 24) {
-        Rect all;
-        for (const auto& r : out) all = all.united(r);
-        return {all};
-    }
-    for (bool merged = true; merged;) {
-        merged = false;
-        for (size_t i = 0; i < out.size() && !merged; ++i)
+    if (out.size() > 4 * kMaxPieces) gatherByCell(out);
+    joinCheap(out);
+    // Past that many, clipping and culling cost more than painting a little extra: the cheapest joins first.
+    while (out.size() > kMaxPieces) {
+        size_t bi = 0, bj = 1;
+        double best = joinCost(out[0], out[1]);
+        for (size_t i = 0; i < out.size(); ++i)
             for (size_t j = i + 1; j < out.size(); ++j)
-                if (touches(out[i], out[j])) {
-                    out[i] = out[i].united(out[j]);
-                    out.erase(out.begin() + static_cast<std::ptrdiff_t>(j));
-                    merged = true;
-                    break;
-                }
+                if (double c = joinCost(out[i], out[j]); c < best) best = c, bi = i, bj = j;
+        out[bi] = out[bi].united(out[bj]);
+        out.erase(out.begin() + static_cast<std::ptrdiff_t>(bj));
     }
     return out;
 }
@@ -89,6 +125,8 @@ struct Renderer::Impl {
     bool reportedError = false;
     uint64_t walkedAt = 0;  // DisplayChanges::count() when the tree was last walked for damage
     const Stage* walkedStage = nullptr;
+    std::vector<Rect> changed;  // the pieces of the last render
+    std::vector<Rect> copied;   // drawn from movers' kept pictures at the last render
 
     uint32_t* data() { return reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(frame.get())); }
 
@@ -164,21 +202,27 @@ Rect Renderer::render(const Stage& stage) {
     }
     s.underlayStamp = ustamp;
     s.underlayBounds = ubounds;
+    // What was copied from a mover's picture is drawn afresh: if the mover now rests, it is exact again.
+    raw.insert(raw.end(), s.copied.begin(), s.copied.end());
+    s.copied.clear();
 
     std::vector<Rect> rects = normalise(raw);
     double area = 0;
     for (const auto& r : rects) area += r.width * r.height;
     if (area > kFullRedrawShare * kWidth * kHeight) s.full = true;
     if (s.full) rects = {Rect::of(0, 0, kWidth, kHeight)};
+    s.changed = rects;
     if (rects.empty()) return Rect{};
 
     TreePainter::Options options;
     options.limit = Rect::of(0, 0, kWidth, kHeight);
     options.damage = &rects;  // a full frame still skips whatever lies off the stage
+    options.keepMovers = true;
     ContextPtr cr(cairo_create(s.frame.get()));
     for (const auto& r : rects) cairo_rectangle(cr.get(), r.x, r.y, r.width, r.height);
     cairo_clip(cr.get());
     s.paintFrame(cr.get(), stage, underlay, options);
+    s.copied = s.painter.takeCopied();
     // A context in an error state silently draws nothing more: say so once, since the frame is then wrong.
     if (cairo_status(cr.get()) != CAIRO_STATUS_SUCCESS && !s.reportedError) {
         s.reportedError = true;
@@ -196,6 +240,10 @@ Rect Renderer::render(const Stage& stage) {
     Rect changed;
     for (const auto& r : rects) changed = changed.united(r);
     return changed;
+}
+
+const std::vector<Rect>& Renderer::changedRects() const {
+    return _impl->changed;
 }
 
 int Renderer::width() const {
@@ -227,6 +275,14 @@ void Renderer::savePng(const std::string& path) const {
 
 size_t Renderer::filtersApplied() {
     return FilterEffects::applied();
+}
+
+void Renderer::keepShrunkPictures(bool keep) {
+    TreePainter::keepShrunkPictures(keep);
+}
+
+size_t Renderer::moverPicturesDrawn() {
+    return TreePainter::moverPicturesDrawn();
 }
 
 void Renderer::setUnderlayProvider(std::function<std::optional<Underlay>()> provider) {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/display/BitmapData.hpp"
 #include "platform/display/Geometry.hpp"
@@ -34,6 +35,9 @@ public:
 
     // Brings the frame up to date; returns the region that changed (null rect when nothing did).
     Rect render(const Stage& stage);
+    // The changed region of the last render as the few rectangles it was drawn in (empty when nothing
+    // changed): the window is sent only these, not the box around them.
+    const std::vector<Rect>& changedRects() const;
     // Forgets every cache and redraws everything on the next render.
     void invalidateAll();
 
@@ -46,6 +50,10 @@ public:
     void savePng(const std::string& path) const;  // throws IOError when the file cannot be written
 
     static size_t filtersApplied();  // filter passes run so far by every renderer, for tests and benchmarks
+    // Pictures of objects that only move (see TreePainter) drawn so far, for tests and benchmarks.
+    static size_t moverPicturesDrawn();
+    // Whether pictures shrunk to less than three quarters are kept shrunk and copied (on by default).
+    static void keepShrunkPictures(bool keep);
 
     void setUnderlayProvider(std::function<std::optional<Underlay>()> provider);
 

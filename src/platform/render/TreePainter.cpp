@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
 #include "platform/display/Bitmap.hpp"
 #include "platform/display/Container.hpp"
@@ -16,6 +17,22 @@ namespace platform {
 namespace {
 
 constexpr int kMaxGroupSide = 4096;
+
+// Kept pictures of movers: how far beyond the target one reaches (so a mover coming in from outside is
+// not drawn again at every step), how big one may be, and how many pixels they may hold together.
+constexpr double kMoverReach = 64;
+constexpr double kMaxMoverPixels = 2.0 * 1024 * 768;
+constexpr size_t kMoverBudget = 4 * 1024 * 768;
+// A zooming mover's picture is scaled down at most this much, and up at most this much, before it is
+// drawn again at the scale of the moment; a picture scaled up by a quarter is soft but never blocky, and
+// only while it moves.
+constexpr double kLeastZoom = 0.5, kMostZoom = 1.25;
+
+size_t moverPictures = 0;
+
+bool nearly(double a, double b) {
+    return std::abs(a - b) <= 1e-9 * std::max({1.0, std::abs(a), std::abs(b)});
+}
 
 void setMatrix(cairo_t* cr, const Matrix& m) {
     cairo_matrix_t cm;
@@ -90,8 +107,56 @@ bool tooThinToSee(cairo_t* cr, const Rect& box) {
     return !(w >= kSmallestVisiblePicture && h >= kSmallestVisiblePicture);
 }
 
-void paintImage(cairo_t* cr, const BitmapData& image, const Rect& box, bool smooth, double alpha) {
-    if (box.width <= 0 || box.height <= 0 || tooThinToSee(cr, box)) return;
+// A picture shrunk by more than this is filtered over many of its pixels for each one shown: slow enough
+// that the shrunk picture is kept and copied while it stands at the same scale and fraction of a pixel.
+constexpr double kKeptShrink = 1.33;
+constexpr size_t kShrunkBudget = 1024 * 1024;  // pixels of shrunk pictures kept, all together
+
+struct ShrunkKey {
+    const BitmapData* image;
+    uint64_t revision;
+    double a, b, c, d, fx, fy;
+    Rect box;
+    bool operator==(const ShrunkKey&) const = default;
+};
+struct ShrunkKeyHash {
+    size_t operator()(const ShrunkKey& k) const {
+        uint64_t h =
+            PaintGeometry::mix(static_cast<uint64_t>(reinterpret_cast<uintptr_t>(k.image)), k.revision);
+        h = PaintGeometry::mix(h, Matrix{k.a, k.b, k.c, k.d, k.fx, k.fy});
+        return static_cast<size_t>(
+            PaintGeometry::mix(h, Matrix{k.box.x, k.box.y, k.box.width, k.box.height, 0, 0}));
+    }
+};
+struct Shrunk {
+    std::weak_ptr<const Object> image;
+    SurfacePtr surface;
+    int ox = 0, oy = 0;  // its place relative to the whole pixel of the picture's origin
+    size_t pixels = 0;
+    uint64_t usedAt = 0;
+};
+struct ShrunkPictures {
+    std::unordered_map<ShrunkKey, Shrunk, ShrunkKeyHash> kept;
+    size_t pixels = 0;
+    uint64_t uses = 0;
+    void makeRoom(size_t need) {
+        while (pixels + need > kShrunkBudget && !kept.empty()) {
+            auto oldest = std::min_element(kept.begin(), kept.end(), [](const auto& x, const auto& y) {
+                return x.second.usedAt < y.second.usedAt;
+            });
+            pixels -= oldest->second.pixels;
+            kept.erase(oldest);
+        }
+    }
+};
+bool keepShrunk = true;
+
+ShrunkPictures& shrunkPictures() {
+    static ShrunkPictures p;
+    return p;
+}
+
+void drawImage(cairo_t* cr, const BitmapData& image, const Rect& box, bool smooth, double alpha) {
     SurfacePtr s = surfaceForBitmap(image.data(), image.width(), image.height());
     cairo_save(cr);
     cairo_rectangle(cr, box.x, box.y, box.width, box.height);
@@ -106,6 +171,60 @@ void paintImage(cairo_t* cr, const BitmapData& image, const Rect& box, bool smoo
     cairo_restore(cr);
 }
 
+// Draws a much shrunk, opaque-drawn picture from its kept copy; false when it is not such a picture.
+bool drawShrunk(cairo_t* cr, const std::shared_ptr<const BitmapData>& image, const Rect& box) {
+    cairo_matrix_t cm;
+    cairo_get_matrix(cr, &cm);
+    double sx = std::hypot(cm.xx, cm.yx) * box.width / image->width();
+    double sy = std::hypot(cm.xy, cm.yy) * box.height / image->height();
+    if (!(sx > 0 && sy > 0) || (1 / sx < kKeptShrink && 1 / sy < kKeptShrink)) return false;
+    double wholeX = std::floor(cm.x0), wholeY = std::floor(cm.y0);
+    ShrunkKey key{image.get(), image->revision(), cm.xx,          cm.yx, cm.xy,
+                  cm.yy,       cm.x0 - wholeX,    cm.y0 - wholeY, box};
+    ShrunkPictures& all = shrunkPictures();
+    auto it = all.kept.find(key);
+    if (it != all.kept.end() && it->second.image.lock() != image) {
+        all.pixels -= it->second.pixels;
+        all.kept.erase(it);
+        it = all.kept.end();
+    }
+    if (it == all.kept.end()) {
+        Matrix m{cm.xx, cm.yx, cm.xy, cm.yy, cm.x0 - wholeX, cm.y0 - wholeY};
+        Rect device = m.transformBounds(box);
+        int x0 = static_cast<int>(std::floor(device.x)), y0 = static_cast<int>(std::floor(device.y));
+        int w = static_cast<int>(std::ceil(device.right())) - x0,
+            h = static_cast<int>(std::ceil(device.bottom())) - y0;
+        if (w <= 0 || h <= 0 || static_cast<size_t>(w) * h > kShrunkBudget / 4) return false;
+        all.makeRoom(static_cast<size_t>(w) * h);
+        Shrunk kept{image, makeImageSurface(w, h), x0, y0, static_cast<size_t>(w) * h, 0};
+        {
+            ContextPtr sc(cairo_create(kept.surface.get()));
+            cairo_matrix_t shifted = cm;
+            shifted.x0 = m.tx - x0;
+            shifted.y0 = m.ty - y0;
+            cairo_set_matrix(sc.get(), &shifted);
+            drawImage(sc.get(), *image, box, true, 1);
+        }
+        cairo_surface_flush(kept.surface.get());
+        all.pixels += kept.pixels;
+        it = all.kept.emplace(key, std::move(kept)).first;
+    }
+    it->second.usedAt = ++all.uses;
+    cairo_save(cr);
+    cairo_identity_matrix(cr);
+    cairo_set_source_surface(cr, it->second.surface.get(), wholeX + it->second.ox, wholeY + it->second.oy);
+    cairo_paint(cr);
+    cairo_restore(cr);
+    return true;
+}
+
+void paintImage(cairo_t* cr, const std::shared_ptr<const BitmapData>& image, const Rect& box, bool smooth,
+                double alpha) {
+    if (box.width <= 0 || box.height <= 0 || tooThinToSee(cr, box)) return;
+    if (smooth && alpha >= 1 && keepShrunk && drawShrunk(cr, image, box)) return;
+    drawImage(cr, *image, box, smooth, alpha);
+}
+
 void paintGraphics(cairo_t* cr, const Graphics& g, const Matrix& m, double alpha, bool maskMode) {
     for (const auto& item : g.items()) {
         setMatrix(cr, m);
@@ -114,7 +233,7 @@ void paintGraphics(cairo_t* cr, const Graphics& g, const Matrix& m, double alpha
                 cairo_rectangle(cr, item.box.x, item.box.y, item.box.width, item.box.height);
                 cairo_fill(cr);
             } else if (item.image) {
-                paintImage(cr, *item.image, item.box, item.smooth, alpha);
+                paintImage(cr, item.image, item.box, item.smooth, alpha);
             }
             continue;
         }
@@ -170,6 +289,15 @@ void paintGraphics(cairo_t* cr, const Graphics& g, const Matrix& m, double alpha
 
 }  // namespace
 
+void TreePainter::keepShrunkPictures(bool keep) {
+    keepShrunk = keep;
+    if (!keep) shrunkPictures() = ShrunkPictures{};
+}
+
+size_t TreePainter::moverPicturesDrawn() {
+    return moverPictures;
+}
+
 void TreePainter::paint(cairo_t* cr, const DisplayObject& node, const Matrix& m, const Options& options) {
     _options = options;
     ++_paints;
@@ -190,11 +318,134 @@ void TreePainter::paintNode(cairo_t* cr, const DisplayObject& node, const Matrix
     if (!(maskMode && top) && (!node.visible() || (node.isMask() && !top))) return;
     if (!maskMode && PaintGeometry::isClipGroup(node)) return paintClipped(cr, node, m);
     if (!maskMode && PaintGeometry::isGroup(node)) return paintGroup(cr, node, m);
+    if (!maskMode && _options.keepMovers && paintMover(cr, node, m)) return;
     if (maskMode || visibleInDamage(PaintGeometry::ownBounds(node, m)))
         paintOwn(cr, node, m, maskMode, node.alpha());
     if (auto* c = dynamic_cast<const Container*>(&node))
         for (const auto& child : c->children())
             paintNode(cr, *child, child->matrix().then(m), maskMode, false);
+}
+
+bool TreePainter::paintMover(cairo_t* cr, const DisplayObject& node, const Matrix& m) {
+    // Only drawings worth keeping: containers with something in them, shapes; a bitmap is a copy anyway.
+    auto* container = dynamic_cast<const Container*>(&node);
+    if (container ? container->numChildren() == 0 && !container->graphicsIfAny()
+                  : !dynamic_cast<const Shape*>(&node))
+        return false;
+    MoverEntry& e = _movers[&node];
+    const bool moved = e.seenAt != 0 && e.seenAt + 1 == _paints && !(e.matrix == m);
+    e.matrix = m;
+    e.seenAt = _paints;
+    if (!moved) {
+        e.refused = false;
+        return false;
+    }
+    if (node.alpha() < 1 || !PaintGeometry::drawable(m)) return false;
+    auto self = node.weak_from_this().lock();
+    if (!self) return false;
+    if (e.owner.lock() != self) {
+        // The same address now holds another object.
+        dropPicture(e);
+        e.owner = self;
+        e.lookAt = 0;
+        e.refused = false;
+    }
+    const uint64_t look = PaintGeometry::contentStamp(node);
+    // Steady: it moved at the last paint as well, looking the same.
+    const bool steady = e.lookAt + 1 == _paints && e.look == look;
+    e.look = look;
+    e.lookAt = _paints;
+    if (e.surface && e.surfaceLook != look) dropPicture(e);
+    if (e.refused) return false;
+
+    const Rect bounds = PaintGeometry::paintedBounds(node, m, _options.stageToDevice);
+    const Rect showing = _options.limit.isNull ? bounds : bounds.intersected(_options.limit);
+    if (showing.isNull) return false;
+    std::optional<Matrix> place = e.surface ? placeOfPicture(e, m, showing) : std::nullopt;
+    if (!place) {
+        if (!steady || !PaintGeometry::movesAsOne(node)) return false;
+        // Drawn again one paint after the last: this motion outruns its pictures, so it is drawn as usual.
+        if (e.surface && e.drawnAt + 1 == _paints) {
+            e.refused = true;
+            dropPicture(e);
+            return false;
+        }
+        Rect area = _options.limit.isNull ? bounds : bounds.intersected(_options.limit.inflated(kMoverReach));
+        int x = static_cast<int>(std::floor(area.x)), y = static_cast<int>(std::floor(area.y));
+        int w = static_cast<int>(std::ceil(area.right())) - x,
+            h = static_cast<int>(std::ceil(area.bottom())) - y;
+        double pixels = static_cast<double>(w) * h;
+        dropPicture(e);
+        if (w <= 0 || h <= 0 || w > kMaxGroupSide || h > kMaxGroupSide || pixels > kMaxMoverPixels ||
+            _moverPixels + static_cast<size_t>(pixels) > kMoverBudget)
+            return false;
+        Options saved = _options;
+        _options.keepMovers = false;
+        e.surface = renderGroup(node, m, x, y, w, h);
+        _options = saved;
+        e.surfaceLook = look;
+        e.surfaceMatrix = m;
+        e.x = x, e.y = y, e.w = w, e.h = h;
+        e.drawnAt = _paints;
+        _moverPixels += static_cast<size_t>(pixels);
+        ++moverPictures;
+        place = Matrix::translation(x, y);
+    }
+    e.usedAt = _paints;
+    if (!visibleInDamage(showing)) return true;
+    cairo_save(cr);
+    cairo_identity_matrix(cr);
+    cairo_set_source_surface(cr, e.surface.get(), 0, 0);
+    cairo_pattern_t* pattern = cairo_get_source(cr);
+    const Matrix& p = *place;
+    if (nearly(p.a, 1) && nearly(p.d, 1) && p.b == 0 && p.c == 0) {
+        cairo_matrix_t shift;
+        cairo_matrix_init_translate(&shift, -p.tx, -p.ty);
+        cairo_pattern_set_matrix(pattern, &shift);
+    } else {
+        Matrix toPicture = p.inverted();
+        cairo_matrix_t cm;
+        cairo_matrix_init(&cm, toPicture.a, toPicture.b, toPicture.c, toPicture.d, toPicture.tx,
+                          toPicture.ty);
+        cairo_pattern_set_matrix(pattern, &cm);
+        cairo_pattern_set_filter(pattern, CAIRO_FILTER_BILINEAR);
+    }
+    cairo_rectangle(cr, showing.x, showing.y, showing.width, showing.height);
+    cairo_clip(cr);
+    cairo_paint(cr);
+    cairo_restore(cr);
+    _copied.push_back(showing);
+    return true;
+}
+
+std::optional<Matrix> TreePainter::placeOfPicture(const MoverEntry& e, const Matrix& m,
+                                                  const Rect& showing) const {
+    if (!e.surfaceMatrix.invertible()) return std::nullopt;
+    // From the device as the picture was drawn to the device now.
+    const Matrix r = e.surfaceMatrix.inverted().then(m);
+    Matrix place;
+    if (nearly(r.a, 1) && nearly(r.d, 1) && std::abs(r.b) <= 1e-9 && std::abs(r.c) <= 1e-9) {
+        // Moved only: at the nearest whole pixel, so the picture is copied, never resampled.
+        place = Matrix::translation(e.x + std::round(r.tx), e.y + std::round(r.ty));
+    } else {
+        // Zoomed: scaled the same both ways and not turned, within the tolerance.
+        if (std::abs(r.b) > 1e-9 || std::abs(r.c) > 1e-9 || !nearly(r.a, r.d)) return std::nullopt;
+        if (r.a < kLeastZoom || r.a > kMostZoom) return std::nullopt;
+        place = Matrix::translation(e.x, e.y).then(r);
+    }
+    // It must cover all that shows of the object now.
+    Rect covered = place.transformBounds(Rect::of(0, 0, e.w, e.h));
+    Rect need = showing.intersected(_options.limit.isNull ? showing : _options.limit);
+    if (need.x < covered.x - 0.5 || need.y < covered.y - 0.5 || need.right() > covered.right() + 0.5 ||
+        need.bottom() > covered.bottom() + 0.5)
+        return std::nullopt;
+    return place;
+}
+
+void TreePainter::dropPicture(MoverEntry& e) {
+    if (!e.surface) return;
+    _moverPixels -= std::min(_moverPixels, static_cast<size_t>(e.w) * static_cast<size_t>(e.h));
+    e.surface.reset();
 }
 
 void TreePainter::paintOwn(cairo_t* cr, const DisplayObject& node, const Matrix& m, bool maskMode,
@@ -222,7 +473,7 @@ void TreePainter::paintOwn(cairo_t* cr, const DisplayObject& node, const Matrix&
                 cairo_rectangle(cr, 0, 0, box.width, box.height);
                 cairo_fill(cr);
             } else {
-                paintImage(cr, *data, box, b->smoothing(), alpha);
+                paintImage(cr, data, box, b->smoothing(), alpha);
             }
         }
     }
@@ -351,6 +602,17 @@ void TreePainter::prune() {
     std::erase_if(_groups, [this](const auto& kv) {
         return kv.second.owner.expired() || kv.second.lastUsed + 120 < _paints;
     });
+    for (auto it = _movers.begin(); it != _movers.end();) {
+        MoverEntry& e = it->second;
+        bool gone = e.seenAt + 1 < _paints && (!e.surface || e.usedAt + 120 < _paints || e.owner.expired());
+        if (e.surface && (e.usedAt + 120 < _paints || e.owner.expired())) dropPicture(e);
+        if (gone) {
+            dropPicture(e);
+            it = _movers.erase(it);
+        } else {
+            ++it;
+        }
+    }
 }
 
 }  // namespace platform

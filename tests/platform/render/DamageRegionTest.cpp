@@ -1,3 +1,4 @@
+#include <cmath>
 #include <functional>
 
 #include "platform/display/Bitmap.hpp"
@@ -57,16 +58,18 @@ struct Scene {
 
 class DamageRegionTest : public RenderFixture {
 protected:
+    // cairo rounds a shape cut by the edge of the redrawn region a level or two differently, and a region
+    // of several pieces cuts it along their bands too, by up to a dozen levels on an edge pixel, which
+    // nobody can see; anything stale or missing is far more than that.
+    static constexpr int kRounding = 12;
     static bool close(uint32_t p, uint32_t q) {
         for (int shift = 0; shift < 32; shift += 8) {
             int d = static_cast<int>((p >> shift) & 0xFF) - static_cast<int>((q >> shift) & 0xFF);
-            if (d < -3 || d > 3) return false;
+            if (d < -kRounding || d > kRounding) return false;
         }
         return true;
     }
-    // After `change`, the partial frame must equal a frame drawn from nothing. cairo rounds a shape cut by
-    // the edge of the redrawn region a level or two differently, which nobody can see; anything stale or
-    // missing is far more than that.
+    // After `change`, the partial frame must equal a frame drawn from nothing, but for rounding.
     Rect expectPartialEqualsFull(const std::function<void()>& change, double maxShare) {
         renderer().render(stage());
         change();
@@ -182,6 +185,36 @@ TEST_F(DamageRegionTest, PartialRedrawEqualsFullRedraw) {
         SCOPED_TRACE(c.what);
         expectPartialEqualsFull([&] { c.change(scene); }, c.maxShare);
     }
+}
+
+// The window is sent the pieces, not a box around them: far-apart changes stay apart, and a ring of movers
+// (the wheel's pictures, each with its old and new place) is not one box over the ring's middle.
+TEST_F(DamageRegionTest, FarApartChangesArePresentedAsSmallPiecesNotTheirBox) {
+    auto area = [](const Rect& r) { return r.width * r.height; };
+    auto& a = scene.shapes[0];
+    auto& b = scene.shapes[29];
+    Rect changed = expectPartialEqualsFull([&] { a->setX(a->x() + 4), b->setY(b->y() - 3); }, 1.0);
+    const auto& pieces = renderer().changedRects();
+    ASSERT_EQ(pieces.size(), 2u);
+    for (const auto& p : pieces) EXPECT_LE(area(p), 150 * 150);
+    EXPECT_LT(area(pieces[0]) + area(pieces[1]), area(changed) / 10);
+
+    std::vector<std::shared_ptr<Shape>> ring;
+    for (int i = 0; i < 13; ++i) {
+        ring.push_back(circle(0, 0, 18, 0x446688));
+        scene.page->addChild(ring.back());
+    }
+    auto turn = [&](double by) {
+        for (int i = 0; i < 13; ++i) {
+            ring[size_t(i)]->setX(512 + 250 * std::cos(i * 0.483 + by));
+            ring[size_t(i)]->setY(384 + 250 * std::sin(i * 0.483 + by));
+        }
+    };
+    turn(0);
+    changed = expectPartialEqualsFull([&] { turn(0.02); }, 1.0);
+    double sum = 0;
+    for (const auto& p : renderer().changedRects()) sum += area(p);
+    EXPECT_LT(sum, area(changed) / 4);
 }
 
 TEST_F(DamageRegionTest, AChangeUnderAMaskIsClippedByTheMask) {
