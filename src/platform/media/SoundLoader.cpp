@@ -95,16 +95,31 @@ void SoundLoader::serve(Job job) {
 
 std::shared_ptr<const Sound> SoundLoader::cached(const Key& key) {
     std::lock_guard lock(_cacheMutex);
-    auto it = _cache.find(key);
-    if (it == _cache.end()) return nullptr;
-    _lru.splice(_lru.begin(), _lru, it->second.second);
-    return it->second.first;
+    if (auto it = _cache.find(key); it != _cache.end()) {
+        _lru.splice(_lru.begin(), _lru, it->second.second);
+        return it->second.first;
+    }
+    auto alive = _alive.find(key);
+    if (alive == _alive.end()) return nullptr;
+    std::shared_ptr<const Sound> sound = alive->second.lock();
+    if (!sound) {
+        _alive.erase(alive);
+        return nullptr;
+    }
+    keep(key, sound);
+    return sound;
 }
 
 void SoundLoader::remember(const Key& key, std::shared_ptr<const Sound> sound) {
     std::lock_guard lock(_cacheMutex);
     ++_decodes;
-    if (sound->bytes() > _cacheLimit || _cache.count(key)) return;
+    std::erase_if(_alive, [](const auto& entry) { return entry.second.expired(); });
+    _alive[key] = sound;
+    if (!_cache.count(key)) keep(key, std::move(sound));
+}
+
+void SoundLoader::keep(const Key& key, std::shared_ptr<const Sound> sound) {
+    if (sound->bytes() > _cacheLimit) return;
     _lru.push_front(key);
     _cacheBytes += sound->bytes();
     _cache.emplace(key, std::make_pair(std::move(sound), _lru.begin()));
@@ -130,6 +145,7 @@ void SoundLoader::clearCache() {
     std::lock_guard lock(_cacheMutex);
     _cache.clear();
     _lru.clear();
+    _alive.clear();
     _cacheBytes = 0;
 }
 

@@ -28,7 +28,7 @@ public:
     using Done = std::function<void(std::shared_ptr<const Sound>)>;
     using Failed = std::function<void(const std::string& message)>;
 
-    static constexpr size_t DEFAULT_CACHE_BYTES = size_t{256} << 20;
+    static constexpr size_t DEFAULT_CACHE_BYTES = size_t{8} << 20;
 
     SoundLoader(Scheduler& scheduler, bool useWorker);
     ~SoundLoader();  // waits for the decode in progress; answers not yet posted are dropped
@@ -44,9 +44,10 @@ public:
     // virtual clock that turn the worker on).
     void waitUntilIdle();
 
-    void setCacheLimit(size_t bytes);  // least recently used sounds go first; 0 turns caching off
+    // Bounds the sounds the cache keeps alive by itself; least recently used go first, 0 keeps none.
+    void setCacheLimit(size_t bytes);
     void clearCache();
-    size_t cachedBytes() const;
+    size_t cachedBytes() const;    // of the sounds the cache keeps alive, never above the limit
     uint64_t decodeCount() const;  // files actually decoded, for tests of the cache
 
 private:
@@ -65,7 +66,8 @@ private:
     void serve(Job job);  // decode or take from the cache, then post the answer
     std::shared_ptr<const Sound> cached(const Key& key);
     void remember(const Key& key, std::shared_ptr<const Sound> sound);
-    void evictOverLimit();  // with _cacheMutex held
+    void keep(const Key& key, std::shared_ptr<const Sound> sound);  // with _cacheMutex held
+    void evictOverLimit();                                          // with _cacheMutex held
     void workerLoop();
 
     Scheduler& _scheduler;
@@ -74,6 +76,9 @@ private:
     mutable std::mutex _cacheMutex;
     std::list<Key> _lru;  // most recent first
     std::map<Key, std::pair<std::shared_ptr<const Sound>, std::list<Key>::iterator>> _cache;
+    // Every sound decoded that is still alive somewhere, kept or not; expired entries are swept as new
+    // sounds come.
+    std::map<Key, std::weak_ptr<const Sound>> _alive;
     size_t _cacheLimit = DEFAULT_CACHE_BYTES;
     size_t _cacheBytes = 0;
     uint64_t _decodes = 0;

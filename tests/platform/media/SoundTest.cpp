@@ -148,6 +148,73 @@ TEST_F(SoundTest, EachFileIsDecodedOnceUntilItChanges) {
     EXPECT_EQ(media.soundLoader().decodeCount(), 2u);
 }
 
+// Copies of the one-second tone under names of their own, so each is a file of its own to the cache.
+std::vector<std::string> toneCopies(const MediaFiles& files, int count) {
+    std::vector<std::string> paths;
+    for (int i = 0; i < count; ++i) {
+        auto copy = std::filesystem::path(files.dir()) / ("lru-" + std::to_string(i) + ".wav");
+        std::filesystem::copy_file(files.toneWav(), copy, std::filesystem::copy_options::overwrite_existing);
+        paths.push_back(copy.string());
+    }
+    return paths;
+}
+
+// The cache keeps at most its bound of sounds alive by itself, and lets the least recently used go first.
+TEST_F(SoundTest, TheCacheStaysWithinItsBoundAndLetsTheLeastRecentlyUsedGo) {
+    auto paths = toneCopies(files, 4);
+    auto& loader = media.soundLoader();
+    const size_t one = load(paths[0])->bytes();  // the request's sound is let go at once
+    loader.clearCache();
+    loader.setCacheLimit(2 * one + one / 2);  // room for two
+    auto decodesOf = [&](const std::string& path) {
+        uint64_t before = loader.decodeCount();
+        load(path);  // nothing outside the cache keeps the sound
+        EXPECT_LE(loader.cachedBytes(), 2 * one + one / 2);
+        return loader.decodeCount() - before;
+    };
+    struct Step {
+        int file;
+        uint64_t decodes;
+    };
+    // 0 and 1 fill the cache; 0 used again is the more recent, so 2 pushes 1 out and 0 stays.
+    for (Step step :
+         {Step{0, 1}, Step{1, 1}, Step{0, 0}, Step{2, 1}, Step{0, 0}, Step{1, 1}, Step{3, 1}, Step{2, 1}}) {
+        SCOPED_TRACE(step.file);
+        EXPECT_EQ(decodesOf(paths[step.file]), step.decodes);
+    }
+    EXPECT_EQ(loader.cachedBytes(), 2 * one);
+    loader.setCacheLimit(one);
+    EXPECT_EQ(loader.cachedBytes(), one);
+    loader.setCacheLimit(0);
+    EXPECT_EQ(loader.cachedBytes(), 0u);
+}
+
+// A sound that plays is never freed under it, whatever the cache lets go, and a new load of its file (the
+// next pass of a background loop) gets the same samples at once, without decoding them again.
+TEST_F(SoundTest, APlayingSoundOutlivesItsEvictionAndIsFoundAgainWithoutADecode) {
+    auto paths = toneCopies(files, 3);
+    auto& loader = media.soundLoader();
+    loader.setCacheLimit(0);
+    auto channel = mixer.play(load(paths[0]), 0, 1);
+    std::weak_ptr<const Sound> playing = channel->sound();
+    load(paths[1]);
+    load(paths[2]);
+    EXPECT_EQ(loader.cachedBytes(), 0u);
+    ASSERT_FALSE(playing.expired());
+    EXPECT_GT(peak(mixNow(mixer, 2048)), 0.4f);
+
+    uint64_t decodes = loader.decodeCount();
+    EXPECT_EQ(load(paths[0]), channel->sound());
+    EXPECT_EQ(loader.decodeCount(), decodes);
+    // Once nothing holds it, it is gone, and a load decodes it again.
+    channel->stop();
+    channel.reset();
+    scheduler.advanceTicks(2);
+    EXPECT_TRUE(playing.expired());
+    load(paths[0]);
+    EXPECT_EQ(loader.decodeCount(), decodes + 1);
+}
+
 TEST_F(SoundTest, PositionFollowsTheClockAndAHaltKeepsTheLastPointWithoutAnEndNotice) {
     auto sound = load(files.toneWav());
     Notices n;
