@@ -7,6 +7,7 @@ addressed, and every song line has the times of its unit."""
 
 import json
 import os
+import re
 import sys
 import unittest
 
@@ -220,6 +221,74 @@ class ReadingFigures(unittest.TestCase):
         self.assertEqual(third["startTime"] - first["endTime"], 50)
         later = [t["startTime"] for t in r.texts[3:]]
         self.assertEqual(min(later) - fourth["endTime"], 1510)
+
+
+def sentence_faults(text):
+    """Sentences of a text that begin with a small letter: at its start, or after . ! or ?"""
+    return [m.group(0).strip() for m in re.finditer(r"(?:^|[.!?]\s+)[a-z]\w*", text)]
+
+
+def picture_words():
+    with open(os.path.join(ROOT, "assets", "pictures.txt"), encoding="utf-8") as f:
+        rows = [l.split() for l in f if l.strip() and not l.startswith(("#", "set"))]
+    return {r[0]: r[1] for r in rows}
+
+
+class ReadingTexts(unittest.TestCase):
+    """What a teacher reads: every sentence begins with a capital, every picture is a thing the text names,
+    drawn as the course draws that word everywhere else."""
+
+    def test_every_sentence_of_a_reading_begins_with_a_capital(self):
+        for unit in FIGURES:
+            with self.subTest(unit=unit):
+                self.assertEqual(sentence_faults(Reading(unit).text), [])
+
+    def test_every_picture_is_named_by_the_text_and_drawn_as_everywhere(self):
+        sys.path.insert(0, os.path.join(ROOT, "tools", "karaoke"))
+        import readings
+        table = picture_words()
+        for unit in FIGURES:
+            with self.subTest(unit=unit):
+                r = readings.reading(unit)
+                for p in r.pictures:
+                    self.assertRegex(r.text.lower(), r"\b" + re.escape(p.name.lower()), p)
+                    # A word of the picture table has one drawing: the table's, never an emoji of its own.
+                    self.assertFalse(p.emoji and p.name.lower() in table, p)
+                movie = Reading(unit)
+                shapes = [c for c in movie.children if c["kind"] == "shape"]
+                for p, shape in zip(r.pictures, shapes):
+                    look = shape["items"][-1]
+                    if p.emoji:
+                        self.assertEqual(look.get("glyph"), p.emoji)
+                    else:
+                        self.assertEqual(look.get("image"), "assets/images/words/%s.png" % p.name)
+
+    def test_a_piece_lit_twice_is_lit_again_beside_what_is_read(self):
+        # The second lighting follows the rest within the reading's pace, never alone long after it.
+        for unit in TWICE:
+            with self.subTest(unit=unit):
+                r = Reading(unit)
+                seen = set()
+                for n, t in enumerate(r.items):
+                    key = (t.get("string"), t.get("occurence", 1))
+                    if t["$record"] == "KaraokeTextProps" and key in seen:
+                        before = max(i["endTime"] for i in r.items[:n])
+                        self.assertLess(t["startTime"] - before, 1500, t)
+                    seen.add(key)
+
+
+class SongTexts(unittest.TestCase):
+    def test_every_sung_line_is_one_line_of_text_whose_sentences_begin_with_a_capital(self):
+        for unit in range(1, 14):
+            with self.subTest(unit=unit):
+                movie = load(unit, "Lesson 1/Activity 3")
+                (song,) = placeholders(movie, "KARAOKE_SONG_CONTROLLER")
+                for group in placeholders(song, "KARAOKE_GUIDES_GROUP"):
+                    lines = [c for c in group["children"] if c["kind"] == "text" and not c.get("bold")]
+                    self.assertEqual(len(lines), 3, "one text field a sung line")
+                    for line in lines:
+                        self.assertEqual(sentence_faults(line["text"]), [], line["text"])
+                        self.assertEqual(line["align"], "center")
 
 
 class SongTimes(unittest.TestCase):

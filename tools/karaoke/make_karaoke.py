@@ -15,6 +15,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
+import fontwidth  # noqa: E402
 import readings  # noqa: E402
 import songpage  # noqa: E402
 import songs  # noqa: E402
@@ -23,26 +24,41 @@ import tunes  # noqa: E402
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 LETTERS = "NOPQRSTUVWXYZ"
 
-# A sung line: its guide picture is LINE_W by LINE_H, with the words in equal slots across it.
+# A sung line: its words are set as a line of text, centred, at the spacing the page draws them with;
+# its guide picture is LINE_W by LINE_H and arcs over each part's words.
 LINE_X, LINE_W, LINE_H = 70, 884, 112
 LINE_YS = [150, 290, 430]
 GUIDE_BASE, GUIDE_LIFT = 50, 40   # the dot lands on y 50, just above the words, and hops 40 px high
 WORD_Y, WORD_H, WORD_SIZE = 54, 52, 40
-SLOT_PAD = 14
+FONT = fontwidth.Font("/usr/share/fonts/truetype/andika/Andika-Regular.ttf")
 
 
-def guide_file(parts):
-    return "guides/karaoke-%d-parts.png" % parts
+def guide_file(parts, unit, line):
+    return "guides/karaoke-%d-parts-unit%d-line%d.png" % (parts, unit, line)
 
 
-def slots(parts):
-    w = LINE_W / parts
-    return [(round(i * w), round((i + 1) * w)) for i in range(parts)]
+def line_spans(shown):
+    """Where each part's words stand in the line: (first, last) pixel column, the line centred."""
+    widths = [FONT.width(t, WORD_SIZE) for t in shown]
+    space = FONT.width(" ", WORD_SIZE)
+    total = sum(widths) + space * (len(shown) - 1)
+    assert total <= LINE_W - 40, shown
+    x, out = (LINE_W - total) / 2, []
+    for w in widths:
+        out.append((round(x), round(x + w)))
+        x += w + space
+    return out
 
 
-def guide_line(parts):
-    spans = " ".join("%d-%d" % (a + SLOT_PAD, b - SLOT_PAD) for a, b in slots(parts))
-    return "%s %d %d %d %d | %s" % (guide_file(parts), LINE_W, LINE_H, GUIDE_BASE, GUIDE_LIFT, spans)
+def guide_line(file, spans):
+    parts = " ".join("%d-%d" % (a, b) for a, b in spans)
+    return "%s %d %d %d %d | %s" % (file, LINE_W, LINE_H, GUIDE_BASE, GUIDE_LIFT, parts)
+
+
+def shown_line(line):
+    shown = [part_texts(part)[0] for part in line]
+    shown[0] = shown[0][0].upper() + shown[0][1:]
+    return shown
 
 
 def unit_colours(unit):
@@ -92,13 +108,12 @@ def backdrop(colour, light):
 
 # --- the karaoke song -----------------------------------------------------------------------------
 
-def trail_items(parts, colour):
-    """Little dots along the path of each part and a bar under its word: what the dot leaves behind."""
+def trail_items(spans, colour):
+    """Little dots along the path of each part and a bar under its words: what the dot leaves behind."""
+    import math
     items = []
-    for a, b in slots(parts):
-        a, b = a + SLOT_PAD, b - SLOT_PAD
+    for a, b in spans:
         for x in range(a, b + 1, 14):
-            import math
             y = GUIDE_BASE - round(GUIDE_LIFT * math.sin(math.pi * (x - a) / (b - a)))
             items.append({"circle": [x, y - 6, 3.5], "fill": colour, "fillAlpha": 0.7})
         items.append({"roundRect": [a, WORD_Y + WORD_H + 2, b - a, 7, 3.5], "fill": colour})
@@ -117,23 +132,25 @@ def song_movie(unit):
             n = v * 3 + i
             line, pairs = lines[n], times[n]
             assert len(line) == len(pairs), (unit, n)
-            for k, ((a, b), part) in enumerate(zip(slots(len(line)), line)):
-                shown = part_texts(part)[0]
-                if k == 0:
-                    shown = shown[0].upper() + shown[1:]
-                words.append({"kind": "text", "text": shown, "x": LINE_X + a, "y": LINE_YS[i] + WORD_Y - 8,
-                              "width": b - a, "height": 72, "size": WORD_SIZE, "color": "#2B3A55",
-                              "align": "center"})
+            shown = shown_line(line)
+            spans = line_spans(shown)
+            # One line of text, centred where its parts were measured to stand.
+            a, b = spans[0][0], spans[-1][1]
+            words.append({"kind": "text", "text": " ".join(shown), "x": LINE_X + a - 12,
+                          "y": LINE_YS[i] + WORD_Y - 8, "width": b - a + 24, "height": 72, "size": WORD_SIZE,
+                          "color": "#2B3A55", "align": "center"})
             guides.append({
                 "kind": "placeholder", "name": "PHKaraokeGuide%d" % (n + 1), "x": LINE_X, "y": LINE_YS[i],
                 "setup": {"type": "KARAOKE_GUIDE", "controller": True, "params": {"times": pairs}},
                 "children": [
-                    {"kind": "bitmap", "image": "assets/images/" + guide_file(len(line)), "smoothing": False},
-                    {"kind": "shape", "items": trail_items(len(line), colour)},
+                    {"kind": "bitmap", "image": "assets/images/" + guide_file(len(line), unit, n + 1),
+                     "smoothing": False},
+                    {"kind": "shape", "items": trail_items(spans, colour)},
                     {"kind": "placeholder", "symbol": "PHKaraokeDot", "setup": {"type": "KARAOKE_DOT"}},
                 ]})
-        badge = {"kind": "text", "text": "Verse %d" % (v + 1), "x": 800, "y": 556, "width": 160, "height": 48,
-                 "size": 26, "color": dark, "align": "right", "bold": True}
+        # Beside the song's letter and notes, clear of the page player, which opens over the right half.
+        badge = {"kind": "text", "text": "Verse %d" % (v + 1), "x": 284, "y": 556, "width": 160, "height": 48,
+                 "size": 26, "color": dark, "align": "left", "bold": True}
         groups.append({"kind": "placeholder", "name": "PHKaraokeGuidesGroup%d" % (v + 1),
                        "setup": {"type": "KARAOKE_GUIDES_GROUP", "controller": True},
                        "children": [badge] + words + guides})
@@ -164,6 +181,16 @@ def song_script(unit):
 
 # --- the karaoke reading --------------------------------------------------------------------------
 
+def reading_size(text, width=860, height=300, leading=8):
+    """The largest size up to 42 at which the reading's lines, as written, fit the field unbroken."""
+    size = 42
+    lines = text.split("\n")
+    while size > 24 and (max(FONT.width(l, size) for l in lines) > width or
+                         len(lines) * (size * 1.63 + leading) > height):
+        size -= 2
+    return size
+
+
 def reading_movie(unit, reading):
     colour, light, dark = unit_colours(unit)
     letter = LETTERS[unit - 1]
@@ -179,13 +206,16 @@ def reading_movie(unit, reading):
     gap = min(150, 880 // n)
     x0 = 512 - gap * (n - 1) / 2
     size = min(110, gap - 14)
-    children = [{"kind": "text", "text": reading.text, "x": 70, "y": 130, "width": 884, "height": 280,
-                 "size": 42, "color": "#2B3A55", "multiline": True, "wordWrap": True, "align": "center",
-                 "leading": 8}]
-    for i, emoji in enumerate(reading.pictures):
+    children = [{"kind": "text", "text": reading.text, "x": 70, "y": 124, "width": 884, "height": 300,
+                 "size": reading_size(reading.text), "color": "#2B3A55", "multiline": True, "wordWrap": True,
+                 "align": "center", "leading": 8}]
+    for i, picture in enumerate(reading.pictures):
+        box = [-size / 2, -size / 2, size, size]
+        # A word of the picture table is its course-wide drawing; anything else is its emoji.
+        look = {"glyph": picture.emoji, "box": box} if picture.emoji else \
+            {"image": "assets/images/words/%s.png" % picture.name, "box": box}
         children.append({"kind": "shape", "x": round(x0 + i * gap), "y": 500,
-                         "items": [{"circle": [0, 0, size / 2 + 6], "fill": light},
-                                   {"glyph": emoji, "box": [-size / 2, -size / 2, size, size]}]})
+                         "items": [{"circle": [0, 0, size / 2 + 6], "fill": light}, look]})
     controller = {"kind": "placeholder", "name": "PHKaraokeController",
                   "setup": {"type": "KARAOKE_CONTROLLER", "controller": True, "params": {"props": items}},
                   "children": children}
@@ -228,7 +258,10 @@ def outputs():
     scripts = ["# Generated by tools/karaoke/make_karaoke.py: every unit's karaoke song and reading."]
     places = ["# Generated by tools/karaoke/make_karaoke.py.",
               "# The song page of each unit and its letter's song page in {Songs} sing the unit's karaoke song."]
+    guides = []
     for unit in range(1, 14):
+        for n, line in enumerate(songs.SONGS[unit]):
+            guides.append(guide_line(guide_file(len(line), unit, n + 1), line_spans(shown_line(line))))
         folder = "{Unit %d}" % unit
         reading = readings.reading(unit)
         files[os.path.join("content", folder, "Lesson 1", "Activity 3", "root.json")] = song_movie(unit)
@@ -253,7 +286,7 @@ def outputs():
     files[os.path.join("assets", "guides.txt")] = "\n".join([
         "# Generated by tools/karaoke/make_karaoke.py. <file below images/> <width> <height> <base> <lift> |",
         "# <first>-<last> column of each part: the path arcs over each part and ends it with a marker.",
-        guide_line(2), guide_line(4)]) + "\n"
+        ] + guides) + "\n"
     return files
 
 

@@ -2,11 +2,15 @@
 
 The text marks each text item with brackets, "[nut]", in reading order; the brackets are not part of the
 page text. Between the brackets:
-  {P:🥜}   a stand-alone picture: it grows in a pause, when no text is lit;
-  {P:🪺 nest}  one the voice names in its pause;
-  {p:🥜}   a picture paired with the text item after it: it grows while that piece is lit;
+  {P:nest}     a stand-alone picture: it grows in a pause, when no text is lit, and the voice names it;
+  {P:😋 yum}   the same with a picture that is no word of the picture table: its emoji, then its name;
+  {p:nut}      a picture paired with the text item after it: it grows while that piece is lit;
+  {p:🐿️ Nan}  the same with an emoji;
+Every picture is named: a word of the picture table is drawn as the course draws that word everywhere;
+its name must be in the page text (checked by tests/content/test_karaoke.py).
   {=3}     the third bracketed item lit once more, the same characters, later on;
-  {~}      (Unit 3) the next bracketed item is lit over the item before it and the pause around it.
+  {~}      (Unit 3) the next bracketed item is lit over the item before it and the pause around it;
+  {^}      the pause before the next item is the unit's smallest gap (a word said close after the last).
 A bracketed piece of punctuation only ("[!]") is a mark: it lights but is not spoken.
 
 Each item gets a time window from how long it takes to say, then the pauses are stretched so that the
@@ -30,10 +34,23 @@ class Item:
 
 
 @dataclass
+class Picture:
+    name: str                 # the word the text names it by
+    emoji: str = ""           # empty: the picture table's drawing of the word
+
+
+@dataclass
 class Reading:
     text: str
-    pictures: list
+    pictures: list            # Picture, in picture order
     items: list = field(default_factory=list)
+
+
+def picture_tag(body):
+    first, _, rest = body.partition(" ")
+    if rest:
+        return Picture(rest, first)
+    return Picture(first)
 
 
 def syllables(words):
@@ -72,10 +89,12 @@ def parse(marked):
             j = marked.index("}", i)
             tag = marked[i + 1:j]
             if tag.startswith("P:"):
-                picture, _, name = tag[2:].partition(" ")
-                tokens.append(("alone", picture, name))
+                picture = picture_tag(tag[2:])
+                tokens.append(("alone", picture, picture.name))
             elif tag.startswith("p:"):
-                tokens.append(("paired", tag[2:]))
+                tokens.append(("paired", picture_tag(tag[2:])))
+            elif tag == "^":
+                tokens.append(("close",))
             elif tag.startswith("="):
                 tokens.append(("again", int(tag[1:])))
             elif tag == "~":
@@ -114,8 +133,11 @@ def layout(marked, first, last, gap, lo, hi, picture_gap=250, fixed=None, again_
             s, pos = t[1], t[2]
             texts.append((s, appearances_before(plain, s, pos)))
     # Slots: one time window each, holding a text item (with its paired picture) or a stand-alone picture.
-    slots, pictures, pending, over, ti = [], [], None, False, 0
+    slots, pictures, pending, over, close, ti = [], [], None, False, [], 0
     for t in tokens:
+        if t[0] == "close":
+            close.append(len(slots))
+            continue
         if t[0] == "paired":
             pictures.append(t[1])
             pending = len(pictures)
@@ -147,6 +169,8 @@ def layout(marked, first, last, gap, lo, hi, picture_gap=250, fixed=None, again_
         number = int(key.split("-")[-1])
         k = next(k for k, s in enumerate(slots) if any(i.kind == "picture" and i.picture == number for i in s["items"]))
         fixed_gaps[k] = ms
+    for k in close:
+        fixed_gaps[k] = gap
     marks = [k for k, s in enumerate(slots) if s["kind"] == "mark" and k > 0 and slots[k - 1]["kind"] != "alone"]
     if marks and gap is not None and marks[0] not in fixed_gaps:
         fixed_gaps[marks[0]] = gap

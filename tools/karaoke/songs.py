@@ -32,7 +32,7 @@ def song(letter, lines):
     name = big
     own = lines
     return [
-        ["Hey!", "little %s" % big],
+        ["Hey,", "little %s!" % big],
         own[0], own[1],
         own[2], own[3], own[4],
         ["Sing", "with me"],
@@ -49,7 +49,7 @@ SONGS = {
     1: song("n", [
         [letter_part("n"), "is", "for", "nut"],
         ["a nut", "in", "a", "nest"],
-        ["Look!", "a net"],
+        ["Look!", "A net"],
         [letter_part("n"), "is", "for", "net"],
         ["touch your", "nose", "and", "nod"],
         ["nut", "net", "nest", "and nose"],
@@ -57,7 +57,7 @@ SONGS = {
     2: song("o", [
         [letter_part("o"), "is", "for", "orange"],
         ["olives", "on", "a", "plate"],
-        ["Look!", "an ox"],
+        ["Look!", "An ox"],
         [letter_part("o"), "is", "for", "olive"],
         ["an orange", "on", "the", "ox"],
         ["on", "and", "off", "and on"],
@@ -65,7 +65,7 @@ SONGS = {
     3: song("p", [
         [letter_part("p"), "is", "for", "panda"],
         ["parrots", "and", "a", "pen"],
-        ["Look!", "a pony"],
+        ["Look!", "A pony"],
         [letter_part("p"), "is", "for", "parrot"],
         ["purple pigs", "pop", "pop", "pop!"],
         ["pat", "pat", "pat", "pony"],
@@ -73,7 +73,7 @@ SONGS = {
     4: song("q", [
         [letter_part("q"), "is", "for", "queen"],
         ["a quilt", "for", "the", "queen"],
-        ["Look!", "a quiz"],
+        ["Look!", "A quiz"],
         [letter_part("q"), "is", "for", "question"],
         ["quick, quick", "be", "so", "quiet"],
         ["quack", "quack", "quack", "the duck"],
@@ -81,7 +81,7 @@ SONGS = {
     5: song("r", [
         [letter_part("r"), "is", "for", "robot"],
         ["rabbits", "can", "run", "so fast"],
-        ["Look!", "a rocket"],
+        ["Look!", "A rocket"],
         [letter_part("r"), "is", "for", "ring"],
         ["red rocket", "rise", "and", "roar!"],
         ["run", "run", "run", "rabbit"],
@@ -89,7 +89,7 @@ SONGS = {
     6: song("s", [
         [letter_part("s"), "is", "for", "sun"],
         ["a snake", "says", ("sss", "@s"), ("sss!", "@s")],
-        ["Look!", "a star"],
+        ["Look!", "A star"],
         [letter_part("s"), "is", "for", "seal"],
         ["silly seals", "sit", "and", "swim"],
         ["sun", "star", "and", "sea"],
@@ -97,7 +97,7 @@ SONGS = {
     7: song("t", [
         [letter_part("t"), "is", "for", "tent"],
         ["tigers", "in", "a", "tree"],
-        ["Look!", "a taxi"],
+        ["Look!", "A taxi"],
         [letter_part("t"), "is", "for", "tea"],
         ["ten tigers", "tap", "tap", "tap!"],
         ["tick", "tock", "tick", "tock, tock"],
@@ -105,7 +105,7 @@ SONGS = {
     8: song("u", [
         [letter_part("u"), "is", "for", "up"],
         ["jump up", "up", "up", "up!"],
-        ["Look!", "under here"],
+        ["Look!", "Under here"],
         [letter_part("u"), "is", "for", "under"],
         ["up, up", "we", "go", "up!"],
         ["up", "up", "up", "under"],
@@ -113,27 +113,27 @@ SONGS = {
     9: song("v", [
         [letter_part("v"), "is", "for", "van"],
         ["a vase", "and", "a", "van"],
-        ["Look!", "a violet"],
+        ["Look!", "A violet"],
         [letter_part("v"), "is", "for", "violin"],
         ["a big van", "vroom", "vroom", "vroom!"],
         ["vroom", "vroom", "goes", "the van"],
     ]),
     # The name of W is long to sing: it goes where the tune holds a note.
     10: [
-        ["Hey!", "it's W!"],
+        ["Hey!", "It's W!"],
         ["Wave", "to", "the", "W"],
         ["windows", "and", "a", "well"],
-        ["Look!", "a watch"],
+        ["Look!", "A watch"],
         ["Wow,", "a", "big", "W"],
         ["wiggle, wave", "we", "wave", "hi!"],
         ["Sing", "with me"],
         ["wave", "wave", "wave", "to me"],
-        ["W song!", "we", "love", "it!"],
+        ["W song,", "we", "love", "it!"],
     ],
     11: song("x", [
         [letter_part("x"), "is", "in", "fox"],
         ["a fox", "in", "a", "box"],
-        ["Look!", "an ox"],
+        ["Look!", "An ox"],
         [letter_part("x"), "is", "in", "six"],
         ["six foxes", "in", "a", "box"],
         ["fox", "box", "ox", "and six"],
@@ -141,7 +141,7 @@ SONGS = {
     12: song("y", [
         [letter_part("y"), "is", "for", "yoyo"],
         ["a yacht", "on", "the", "sea"],
-        ["Look!", "a yoyo"],
+        ["Look!", "A yoyo"],
         [letter_part("y"), "is", "for", "yogurt"],
         ["yum, yogurt", "yes", "yes", "yes!"],
         ["yes", "yes", "yes", "yellow"],
@@ -149,7 +149,7 @@ SONGS = {
     13: song("z", [
         [letter_part("z"), "is", "for", "zoo"],
         ["zebras", "at", "the", "zoo"],
-        ["Look!", "a zip"],
+        ["Look!", "A zip"],
         [letter_part("z"), "is", "for", "zero"],
         ["zig zag", "zip", "zip", "zoom"],
         ["zip", "zap", "zoom", "zebra"],
