@@ -123,4 +123,4 @@ def exercise(correct, colours, areas, tick_at=(930, 580)):
                        children=[palette(colours)] + list(areas) + [solution_button(x, y)])
 
 
-SYMBOLS = {"PHColorButton": {"bounds": [-22, -50, 44, 100]}, "PHSolutionButton": SOLUTION_SYMBOL}
+SYMBOLS = {"PHColorButton": {"bounds": [-32, -50, 64, 100]}, "PHSolutionButton": SOLUTION_SYMBOL}

@@ -75,7 +75,8 @@ def l1_a1():
             slots.append(placeholder("PHTapSlot", "PHTapSlot", x0 + 190, y, "TAP_SLOT", controller=True,
                                      children=landing_box(size, GREEN_BAND)))
         # The two answers stand to the right of their boxes, each any number of times.
-        art += [text("yes", x0 + 300, 236, size + 20, 0, 20, GREEN_DEEP),
+        # Small words: the green is a shade deeper than the tile's, for 4.5 to 1 on the light panel.
+        art += [text("yes", x0 + 300, 236, size + 20, 0, 20, darker(GREEN_DEEP, 0.12)),
                 text("no", x0 + 300, 356, size + 20, 0, 20, "#A52822")]
         answers = [tapmatch.answer_placeholder(2, "TickTile", "TAP_ANSWER", x=x0 + 310, y=170),
                    tapmatch.answer_placeholder(3, "CrossTile", "TAP_ANSWER", x=x0 + 310, y=290)]

@@ -19,7 +19,7 @@ from colouring_pictures import PICTURES, TURNS  # noqa: E402
 COLOURS = {1: "#7D47D1", 2: "#C22E86", 3: "#00807A"}
 CRAYON_Y = 584
 TICK_SYMBOL = {"bounds": [-40, -40, 80, 80]}
-CRAYON_SYMBOL = {"bounds": [-22, -50, 44, 100]}
+CRAYON_SYMBOL = {"bounds": [-32, -50, 64, 100]}
 
 
 def folder(s):

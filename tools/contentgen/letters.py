@@ -144,11 +144,13 @@ def board_art(colour):
     # The middle line is dashed: a run of short pieces.
     dash = " ".join("M %s %s H %s" % (xx, num(mid), xx + 10) for xx in range(x + 24, x + w - 30, 20))
     items.append(path(dash, ln=line(2, "#9CC7E4")))
-    # A pencil badge says: this is where letters are written.
-    items += [circle(x + w - 18, y + 18, 22, WHITE, ln=line(3, colour))]
-    pencil = [path("M -12 10 L 6 -8 L 11 -3 L -7 15 Z", YELLOW, ln=line(2, NAVY)),
-              path("M -12 10 L -14 17 L -7 15 Z", NAVY)]
-    return [shape(items), shape(pencil, x=x + w - 18, y=y + 18)]
+    # A pencil lying on the board's top edge says: this is where letters are written. It is drawn flat on
+    # the board, with no plate or ring round it, so nobody takes it for a button.
+    pencil = [path("M -26 -4 L 18 -4 L 18 4 L -26 4 Z", YELLOW, ln=line(2, NAVY)),
+              path("M 18 -4 L 28 0 L 18 4 Z", "#F3D7B0", ln=line(2, NAVY)),
+              path("M 25 -1.2 L 28 0 L 25 1.2 Z", NAVY),
+              rect(-30, -4, 5, 8, "#F08080")]
+    return [shape(items), shape(pencil, x=x + w - 52, y=y + 14)]
 
 
 def presentation(unit, letter, words):
@@ -230,7 +232,7 @@ def movie(unit, letter, words, picture):
                    "edit the generator, not this file." % (unit, letter.upper()),
         "documentClass": "vu.tamble.swf.SWF",
         "frames": 3,
-        "symbols": {"PHColorButton": {"bounds": [-22, -50, 44, 100]},
+        "symbols": {"PHColorButton": {"bounds": [-32, -50, 64, 100]},
                     "Props": {"class": "vu.tamble.props.SWFProps"}},
         "children": [
             {"kind": "instance", "symbol": "Props", "name": "props", "frames": 1},

@@ -112,7 +112,7 @@ def r1_a1():
                                    letter_colour(l)))
     sounds(1, 1, *[s for _, _, s, _, _ in speakers], *[l + "LetterSound" for l in letters])
     write(folder(1, 1), movie("Review 1, Activity 1: colour n, o, p and q by the paint under each.",
-                              {"PHColorButton": {"bounds": [-22, -50, 44, 100]},
+                              {"PHColorButton": {"bounds": [-32, -50, 64, 100]},
                                "PHSolutionButton": SOLUTION_SYMBOL}, page))
 
 
@@ -361,7 +361,7 @@ def r3_a1():
         page.append(word_button("PHButtonWithSound%d" % (k + 1), w, x, 408, 110))
     sounds(3, 1, *words, "vV", "wW", "yY", "zZ")
     write(folder(3, 1), movie("Review 3, Activity 1: colour v, w, y and z; x stays white.",
-                              {"PHColorButton": {"bounds": [-22, -50, 44, 100]},
+                              {"PHColorButton": {"bounds": [-32, -50, 64, 100]},
                                "PHSolutionButton": SOLUTION_SYMBOL}, page))
 
 

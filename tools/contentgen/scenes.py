@@ -342,15 +342,17 @@ def tap_to_match(colour, words):
                    rrect(0, 0, size, size, 18, WHITE, ln=line(4, lighter(colour, 0.3)))]),
             shape([word_picture(SPOKEN.get(word, word), 8, 8, size - 16)])]}
         answers.append(tapmatch.answer_placeholder(k + 2, name, kind="TAP_ANSWER", x=x + 18, y=ys[k]))
-    # Slot k takes answer 4 - k: the words stand beside their boxes in that order.
+    # Slot k takes answer 4 - k: each word stands beside its box, inside the slot, so a tap on the word is a
+    # tap on its slot.
     for k in range(3):
         word = words[2 - k]
         sx = x + 132
-        art.append(text(SPOKEN.get(word, word), sx + size + 4, ys[k] + size / 2 - 22, w - (sx - x) - size - 10, 0, 26,
-                        colour))
+        label_w = w - (sx - x) - size - 10
+        label = [shape([rrect(size + 4, -4, label_w, size + 8, 18, WHITE, 0)]),
+                 text(SPOKEN.get(word, word), size + 4, size / 2 - 22, label_w, 0, 26, colour)]
         symbol = "PHTapSlot" + ("" if k == 0 else str(k + 1))
         slots.append(placeholder(symbol, symbol, sx, ys[k], "TAP_SLOT", controller=True,
-                                 children=tapmatch.landing_box(size)))
+                                 children=tapmatch.landing_box(size) + label))
     params = {"answersSettings": [{"id": i} for i in (1, 2, 3)], "slotsSettings": [{"id": i} for i in (3, 2, 1)]}
     title = panel_title("Tap a picture, then tap its word.", colour, 24)
     return [title, tapmatch.exercise(params, art, answers, slots, (x + w - 56, y + h - 50))], symbols
@@ -363,7 +365,7 @@ def page(unit):
     colour = letter_colour(letter_of(unit).upper())
     kids = [{"kind": "clip", "name": "hidden"}, shape([rect(0, 0, 1024, 768, STAGE)])] + backdrop(spec)
     kids += scenery(spec["scenery"])
-    symbols = {"PHColorButton": {"bounds": [-22, -50, 44, 100]}, "PHSolutionButton": SOLUTION_SYMBOL}
+    symbols = {"PHColorButton": {"bounds": [-32, -50, 64, 100]}, "PHSolutionButton": SOLUTION_SYMBOL}
     for (symbol, sound, sentence, *depth), (bx, by) in zip(spec["bubbles"], bubble_places()):
         kids.append(scene_placeholder(symbol, sound, bx, by, [bubble_clip(sentence, colour)], bool(depth and depth[0])))
     for symbol, sound, what, cx, cy, size, *depth in spec["clips"]:

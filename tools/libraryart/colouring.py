@@ -248,7 +248,7 @@ def into_symbols(node, symbols):
 
 def movie(unit, letter, correct, words, acrobat, where):
     symbols = {
-        "PHColorButton": {"bounds": [-22, -50, 44, 100]},
+        "PHColorButton": {"bounds": [-32, -50, 64, 100]},
         "PHSolutionButton": {"bounds": [-40, -40, 80, 80]},
         "AcrobatUp": {"children": [shape(acrobat_figure("up"))]},
         "AcrobatOut": {"children": [shape(acrobat_figure("out"))]},

@@ -76,13 +76,15 @@ def eye(x, y, r=8):
 
 BROWN, DARK_BROWN, GREY, PINK = "#B97A3D", "#7A4A1E", "#A9A9B5", "#F7A6B8"
 SKIN, GOLD, SKY, GREEN, RED = "#F6C69E", "#F5C518", "#7EC8F2", "#5DBB3A", "#E8453C"
+TAN = "#D9A866"
 
 
 def nut():
-    return [b(R(-6, -86, 12, 24, 4), DARK_BROWN), b(E(0, 18, 50, 58), BROWN),
-            b(P("M -58 -10 Q -56 -64 0 -68 Q 56 -64 58 -10 Q 0 6 -58 -10 Z"), DARK_BROWN),
-            l(P("M -44 -30 Q 0 -42 44 -30")), l(P("M -28 -52 Q 0 -58 28 -52")),
-            l(P("M -20 30 Q -16 50 -4 62"))]
+    """A peanut in its shell, as the course's nut picture shows it everywhere: two lobes and a waist."""
+    return [b(E(0, -38, 42, 48), TAN), b(E(2, 40, 46, 48), TAN),
+            l(P("M -20 -62 Q -14 -58 -18 -50")), l(P("M 14 -56 Q 20 -50 14 -44")),
+            l(P("M -6 -30 Q 0 -24 -6 -18")), l(P("M -22 34 Q -16 40 -22 46")),
+            l(P("M 18 30 Q 24 36 18 42")), l(P("M 0 62 Q 6 68 0 74"))]
 
 
 def mouse():

@@ -39,7 +39,9 @@ def colour_button():
             shape([path("M -18 -14 L -6 -40 Q 0 -48 6 -40 L 18 -14 Z", c, ln=line(3, darker(c, 0.25))),
                    rrect(-20, -16, 40, 62, 8, c, ln=line(3, darker(c, 0.25))),
                    rect(-20, 2, 40, 14, WHITE, 0.85),
-                   rrect(-12, -12, 7, 56, 3, WHITE, 0.3)], frames=f),
+                   rrect(-12, -12, 7, 56, 3, WHITE, 0.3),
+                   # A clear pad takes a finger's tap a little beside the crayon: 64 pixels across.
+                   rect(-32, -50, 64, 100, WHITE, 0)], frames=f),
         ]
     return {"class": "vu.tamble.containers.exercises.color.ColorButton", "frames": 6, "script": "stop",
             "children": kids}

@@ -100,7 +100,7 @@ def bar_symbols():
 PANEL_W, PANEL_H = 400, 78
 GUIDE_W = 176
 # Play, stop and the handle are targets for a finger: 60 pixels or more both ways.
-PLAY_R, STOP_R, HANDLE_PAD = 30, 28, 30
+PLAY_R, STOP_R, HANDLE_PAD = 30, 30, 30
 PLAY_X, STOP_X, TRACK_X = 42, 108, 172
 
 
