@@ -62,9 +62,11 @@ fs::path faultInstallation() {
     place(fs::path(ATLAS_FIXTURES) / "externalSWF" / movie, made / "externalSWF" / movie);
     const std::vector<uint32_t> clear(64 * 64, 0);
     platform::PngFile::write((made / "assets" / "images" / "blank.png").string(), clear.data(), 64, 64);
-    fs::create_directories(made / "assets" / "sounds" / movie);
+    fs::create_directories(made / "assets" / "sounds" / movie / "Player");
     writeSilentMp3(made / "assets" / "sounds" / movie / "quiet.mp3");
     place(built / "assets" / "sounds" / "cheer.mp3", made / "assets" / "sounds" / movie / "page.mp3");
+    place(built / "assets" / "sounds" / "cheer.mp3",
+          made / "assets" / "sounds" / movie / "Player" / "page.mp3");
     return made;
 }
 
@@ -103,7 +105,7 @@ protected:
 
 // Each fault is found once, on the page that has it, and a button that is fine is not named.
 TEST_F(Atlas, NamesEachFaultOnThePageThatHasIt) {
-    atlas::CourseAtlas::Options options{installation.string(), out.string(), "{Atlas Faults}"};
+    atlas::CourseAtlas::Options options{installation.string(), out.string(), "{Atlas Faults}/root.json"};
     const auto pages = atlas::CourseAtlas(options).run();
     ASSERT_EQ(pages.size(), 2u) << described(pages);
     for (const auto& page : pages) EXPECT_EQ(page.movie, "externalSWF/{Atlas Faults}/root.json");
@@ -131,9 +133,23 @@ TEST_F(Atlas, NamesEachFaultOnThePageThatHasIt) {
     EXPECT_EQ(findings(pages, 2).size(), 1u) << ::testing::PrintToString(findings(pages, 2));
 }
 
+// What a teacher sends back, on a page with sounds, as a tablet shows it: each fault found once.
+TEST_F(Atlas, FindsSmallLetterSentencesSmallTargetsLoneLabelsAndWritingUnderThePlayer) {
+    atlas::CourseAtlas::Options options{installation.string(), out.string(), "{Atlas Faults}/Player"};
+    const auto pages = atlas::CourseAtlas(options).run();
+    ASSERT_EQ(pages.size(), 1u) << described(pages);
+    const auto found = findings(pages, 1);
+    for (const char* finding : {"text \"Hey! it's W!\" begins a sentence with a small letter (\"it\")",
+                                "takes taps over only [100, 300, 40 x 40]", "the word \"cat\" stands beside",
+                                "text \"Under the player\" lies under the open page player"})
+        EXPECT_EQ(countWith(found, finding), 1u)
+            << finding << "\n  found: " << ::testing::PrintToString(found);
+    EXPECT_EQ(found.size(), 4u) << ::testing::PrintToString(found);
+}
+
 // Every page is drawn to its own picture, and the index page shows them with their findings.
 TEST_F(Atlas, DrawsEveryPageAndIndexesThem) {
-    atlas::CourseAtlas::Options options{installation.string(), out.string(), "{Atlas Faults}"};
+    atlas::CourseAtlas::Options options{installation.string(), out.string(), "{Atlas Faults}/root.json"};
     const auto pages = atlas::CourseAtlas(options).run();
     ASSERT_EQ(pages.size(), 2u) << described(pages);
     EXPECT_NE(pages[0].png, pages[1].png);

@@ -11,6 +11,8 @@
 #include "orvo/vellix/consts/ButtonBarButtons.hpp"
 #include "orvo/vellix/utils/AssetsManager.hpp"
 #include "platform/tween/TweenEngine.hpp"
+#include "vu/tamble/display/buttonbar/TambleButtonBar.hpp"
+#include "vu/tamble/display/components/audioplayer/TambleAudioPlayer.hpp"
 
 namespace atlas {
 
@@ -90,6 +92,36 @@ std::vector<std::string> CourseAtlas::movies(const std::string& installation) {
     return found;
 }
 
+namespace {
+
+// A page with sounds of its own is played with the page player open: it must hide no writing, and its
+// controls are targets like any other. Every page's targets are measured, and the player is closed again.
+std::vector<std::string> withThePlayerOpen(CourseDriver& driver) {
+    using orvo::vellix::consts::ButtonBarButtons;
+    auto bar = std::dynamic_pointer_cast<vu::tamble::display::buttonbar::TambleButtonBar>(driver.bar());
+    const auto buttons = driver.barButtons();
+    const bool audio =
+        bar && bar->getAudioPlayer() &&
+        std::find(buttons.begin(), buttons.end(), ButtonBarButtons::AUDIOPLAYER) != buttons.end();
+    const bool opened = audio && !CourseDriver::isShown(*bar->getAudioPlayer());
+    if (opened) {
+        driver.tapBarButton(ButtonBarButtons::AUDIOPLAYER);
+        driver.settle(800);
+    }
+    std::vector<std::string> found;
+    if (audio && CourseDriver::isShown(*bar->getAudioPlayer()))
+        found =
+            PageChecks::textsUnder(driver, bar->getAudioPlayer()->getBounds(nullptr), "the open page player");
+    for (auto& small : PageChecks::smallTargets(driver)) found.push_back(std::move(small));
+    if (opened) {
+        driver.tapBarButton(ButtonBarButtons::AUDIOPLAYER);
+        driver.settle(800);
+    }
+    return found;
+}
+
+}  // namespace
+
 std::vector<PageRecord> CourseAtlas::run() {
     std::vector<PageRecord> pages;
     fs::create_directories(_options.out);
@@ -98,6 +130,11 @@ std::vector<PageRecord> CourseAtlas::run() {
         if (entry.is_regular_file() && entry.path().extension() == ".png") fs::remove(entry.path());
     CourseDriver::Options driverOptions;
     driverOptions.installation = _options.installation;
+    if (_options.touchScreen) {
+        // As on a tablet: what a finger must hit is what matters, and the page player drops its volume.
+        driverOptions.device.manufacturer = "Android";
+        driverOptions.device.touchscreen = platform::TouchscreenType::Any;
+    }
     CourseDriver driver(driverOptions);
     FileChecks files(_options.installation);
     driver.start();
@@ -149,9 +186,12 @@ std::vector<PageRecord> CourseAtlas::run() {
                                           " is not on show after turning to it");
             append(record.problems, PageChecks::textsThatDoNotFit(driver));
             append(record.problems, PageChecks::targetsOutOfReach(driver));
+            append(record.problems, PageChecks::sentencesInSmallLetters(driver));
+            append(record.problems, PageChecks::labelsOutsideTheirTargets(driver));
             append(record.problems, playedSoundProblems(driver, files));
-            append(record.problems, logged());
             driver.capturePng((fs::path(_options.out) / record.png).string());
+            append(record.problems, withThePlayerOpen(driver));
+            append(record.problems, logged());
             pages.push_back(record);
         }
     }

@@ -16,8 +16,9 @@ struct PageRecord {
 
 // Boots the course of an installation folder on the headless host as the application does, opens every
 // movie it holds, lets each page's animations settle, draws it to a PNG and checks it: texts fit their
-// fields, what answers taps can be reached, the files the movie names are there and hold something, and
-// nothing went wrong in the log.
+// fields, sentences begin with a capital, what answers taps can be reached and is a finger's size, words
+// stand inside what they label, the open page player hides no writing, the files the movie names are there
+// and hold something, and nothing went wrong in the log.
 class CourseAtlas {
 public:
     struct Options {
@@ -25,6 +26,7 @@ public:
         std::string out;              // PNGs and "index.html"
         std::string only;             // when set, only movies whose path contains it
         double settleLimitMs = 8000;  // a page still moving then is drawn as it stands
+        bool touchScreen = true;      // the course as a tablet runs it
     };
 
     explicit CourseAtlas(Options options);

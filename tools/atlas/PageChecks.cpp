@@ -9,6 +9,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cctype>
+#include <cstring>
+
+#include "orvo/interfaces/IButton.hpp"
+#include "orvo/vellix/interfaces/INavigationButton.hpp"
+
 #include "platform/display/BitmapData.hpp"
 #include "platform/display/Container.hpp"
 #include "platform/display/TextField.hpp"
@@ -140,6 +146,148 @@ std::vector<std::string> PageChecks::targetsOutOfReach(const course_test::Course
         const Rect covered = bounds.intersected(bar);
         if (!covered.isNull && covered.width > SLACK && covered.height > SLACK)
             found.push_back(describe(*object) + " answers taps but lies under the bar at " + box(covered));
+    }
+    return found;
+}
+
+bool PageChecks::beginsASentenceSmall(const std::string& text, std::string* word) {
+    auto small = [&](size_t at) {
+        if (at >= text.size() || !std::islower(static_cast<unsigned char>(text[at]))) return false;
+        if (word) {
+            size_t end = at;
+            while (end < text.size() && std::isalpha(static_cast<unsigned char>(text[end]))) ++end;
+            *word = text.substr(at, end - at);
+        }
+        return true;
+    };
+    size_t last = text.find_last_not_of(" \n\t");
+    const bool sentence =
+        last != std::string::npos && std::strchr(".!?", text[last]) && text.find_first_of(" \n") < last;
+    size_t first = text.find_first_not_of(" \n\t\"'");
+    if (sentence && first != std::string::npos && small(first)) return true;
+    for (size_t i = 0; i + 1 < text.size(); ++i) {
+        if (!std::strchr(".!?", text[i]) || !std::isspace(static_cast<unsigned char>(text[i + 1]))) continue;
+        size_t next = text.find_first_not_of(" \n\t\"'", i + 1);
+        if (next != std::string::npos && small(next)) return true;
+    }
+    return false;
+}
+
+std::vector<std::string> PageChecks::sentencesInSmallLetters(const course_test::CourseDriver& driver) {
+    std::vector<std::string> found;
+    for (const auto& field : driver.findAll<platform::TextField>()) {
+        if (field->text().empty() || !course_test::CourseDriver::isShown(*field)) continue;
+        std::string word;
+        if (beginsASentenceSmall(field->text(), &word))
+            found.push_back("text \"" + field->text() + "\" begins a sentence with a small letter (\"" +
+                            word + "\")");
+    }
+    return found;
+}
+
+namespace {
+
+// What answers taps on the movie, as it is shown.
+std::vector<std::shared_ptr<DisplayObject>> movieTargets(const course_test::CourseDriver& driver) {
+    std::vector<std::shared_ptr<DisplayObject>> out;
+    auto movie = std::dynamic_pointer_cast<DisplayObject>(driver.movie());
+    if (!movie) return out;
+    for (const auto& object : driver.all())
+        if (inside(*object, *movie) && answersTaps(*object) && takesPointer(*object) &&
+            course_test::CourseDriver::isShown(*object))
+            out.push_back(object);
+    return out;
+}
+
+bool isTarget(const std::shared_ptr<DisplayObject>& object) {
+    return std::dynamic_pointer_cast<orvo::interfaces::IButton>(object) ||
+           std::dynamic_pointer_cast<orvo::vellix::interfaces::INavigationButton>(object);
+}
+
+int words(const std::string& text) {
+    int n = 0;
+    bool in = false;
+    for (char c : text) {
+        const bool letter = !std::isspace(static_cast<unsigned char>(c));
+        if (letter && !in) ++n;
+        in = letter;
+    }
+    return n;
+}
+
+// A label this close to a target, level with it, reads as that target's label.
+constexpr double LABEL_GAP = 12;
+constexpr double FINGER = 60;
+
+}  // namespace
+
+std::vector<std::string> PageChecks::labelsOutsideTheirTargets(const course_test::CourseDriver& driver) {
+    std::vector<std::string> found;
+    auto movie = std::dynamic_pointer_cast<DisplayObject>(driver.movie());
+    if (!movie) return found;
+    const auto targets = movieTargets(driver);
+    for (const auto& field : driver.findAll<platform::TextField>()) {
+        if (field->text().empty() || words(field->text()) > 2 || !inside(*field, *movie) ||
+            !course_test::CourseDriver::isShown(*field))
+            continue;
+        if (std::any_of(targets.begin(), targets.end(), [&](const auto& t) { return inside(*field, *t); }))
+            continue;
+        // The words as drawn: the field's box, cut to the width of its text where the text is narrower.
+        Rect ink = field->getBounds(nullptr);
+        const double slack = std::max(0.0, ink.width - field->textWidth() - 2 * platform::TextField::GUTTER);
+        const auto align = field->getTextFormat().align.value_or(platform::TextAlign::Left);
+        if (align == platform::TextAlign::Center) ink.x += slack / 2;
+        if (align == platform::TextAlign::Right) ink.x += slack;
+        ink.width -= slack;
+        const double middle = ink.y + ink.height / 2;
+        for (const auto& target : targets) {
+            const Rect t = target->getBounds(nullptr);
+            if (t.isNull || middle < t.y || middle > t.bottom()) continue;
+            const bool right = ink.x >= t.right() - SLACK && ink.x - t.right() <= LABEL_GAP;
+            const bool left = ink.right() <= t.x + SLACK && t.x - ink.right() <= LABEL_GAP;
+            if (right || left) {
+                found.push_back("the word \"" + field->text() + "\" stands beside " + describe(*target) +
+                                " at " + box(t) + " but outside it: a tap on the word does nothing");
+                break;
+            }
+        }
+    }
+    return found;
+}
+
+std::vector<std::string> PageChecks::smallTargets(const course_test::CourseDriver& driver) {
+    std::vector<std::string> found;
+    std::vector<std::shared_ptr<DisplayObject>> targets = movieTargets(driver);
+    for (const auto& object : driver.all())
+        if (isTarget(object) && takesPointer(*object) && course_test::CourseDriver::isShown(*object) &&
+            std::find(targets.begin(), targets.end(), object) == targets.end())
+            targets.push_back(object);
+    for (const auto& object : targets) {
+        // A tap-taker inside a target is measured as the target.
+        if (std::any_of(targets.begin(), targets.end(),
+                        [&](const auto& t) { return t != object && inside(*object, *t); }))
+            continue;
+        const Rect r = object->getBounds(nullptr);
+        if (r.isNull || std::min(r.width, r.height) >= FINGER - SLACK) continue;
+        found.push_back(describe(*object) + " takes taps over only " + box(r) +
+                        ": a finger needs 60 pixels both ways");
+    }
+    return found;
+}
+
+std::vector<std::string> PageChecks::textsUnder(const course_test::CourseDriver& driver, const Rect& area,
+                                                const std::string& what) {
+    std::vector<std::string> found;
+    auto movie = std::dynamic_pointer_cast<DisplayObject>(driver.movie());
+    if (!movie || area.isNull) return found;
+    for (const auto& field : driver.findAll<platform::TextField>()) {
+        if (field->text().empty() || !inside(*field, *movie) || !course_test::CourseDriver::isShown(*field))
+            continue;
+        Rect ink = field->getBounds(nullptr);
+        ink.height = std::min(ink.height, platform::TextField::GUTTER + field->textHeight());
+        const Rect covered = ink.intersected(area);
+        if (!covered.isNull && covered.width > SLACK && covered.height > SLACK)
+            found.push_back("text \"" + field->text() + "\" lies under " + what + " at " + box(covered));
     }
     return found;
 }

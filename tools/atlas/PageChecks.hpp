@@ -15,6 +15,19 @@ public:
     static std::vector<std::string> textsThatDoNotFit(const course_test::CourseDriver& driver);
     // Shown objects of the movie that answer taps but stand partly off the stage or under the bar.
     static std::vector<std::string> targetsOutOfReach(const course_test::CourseDriver& driver);
+    // Shown texts with a sentence that begins with a small letter: after . ! or ?, or a whole text that
+    // ends like a sentence and begins small. A word alone ("nut") is a label, not a sentence.
+    static std::vector<std::string> sentencesInSmallLetters(const course_test::CourseDriver& driver);
+    // Short words of the movie standing right beside something that answers taps, outside it: a child taps
+    // the word and nothing happens.
+    static std::vector<std::string> labelsOutsideTheirTargets(const course_test::CourseDriver& driver);
+    // Shown targets, of the movie, the bar and the page player, less than 60 pixels one way or the other.
+    static std::vector<std::string> smallTargets(const course_test::CourseDriver& driver);
+    // Shown texts of the movie that `area` (the open page player, `what`) covers.
+    static std::vector<std::string> textsUnder(const course_test::CourseDriver& driver,
+                                               const platform::Rect& area, const std::string& what);
+    // Whether a text has a sentence that begins with a small letter; the first such word in `word`.
+    static bool beginsASentenceSmall(const std::string& text, std::string* word = nullptr);
     // Failures the trace holds from `from` on: errors, warnings and assets that could not be loaded.
     static std::vector<std::string> logProblems(const std::vector<std::string>& trace, size_t from);
 };
