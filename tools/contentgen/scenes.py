@@ -134,7 +134,7 @@ UNITS = {
              bubbles=[("PHBubble1", "bubble1", "Water is in the well.", True),
                       ("PHBubble2", "bubble2", "Look at my watch!"),
                       ("PHBubble3", "bubble3", "Wave at the window!")],
-             clips=[("PHTent", "boy", "boy", 320, 510, 160, True), ("PHTiger", None, "glyph:\U0001FAB1", 200, 600, 50, True),
+             clips=[("PHTent", "boy", "boy", 320, 510, 160, True), ("PHTiger", None, "glyph:\U0001FAB1", 200, 596, 64, True),
                     ("PHTree", "watch", "word:watch", 380, 430, 60, True), ("PHWell", "well", "word:well", 120, 480, 150, True),
                     ("PHWindow", "window", "word:window", 520, 360, 70, True)],
              lines={"boy": "I have a new watch."},
