@@ -1,11 +1,14 @@
-// The menus as a child and a teacher see them, measured on the rendered stage: writing stands out from
-// what is behind it, every letter wears its one colour, every target is big enough for a small finger,
-// and the open sub-menu hides no writing.
+// The menus and pages as a child and a teacher see them, measured on the rendered stage: writing stands out
+// from what is behind it, every letter wears its one colour, every target is big enough for a small finger,
+// the open sub-menu and the open page player hide no writing, sentences begin with a capital and a word
+// stands inside what takes its tap.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <fstream>
 #include <map>
 #include <memory>
@@ -21,6 +24,8 @@
 #include "platform/display/BitmapData.hpp"
 #include "platform/display/TextField.hpp"
 #include "platform/input/InputRouter.hpp"
+#include "vu/tamble/containers/exercises/color/ColorButton.hpp"
+#include "vu/tamble/containers/exercises/tap/TapSlot.hpp"
 #include "vu/tamble/display/buttonbar/TambleButtonBar.hpp"
 #include "vu/tamble/display/buttonbar/buttons/SubMenuButton.hpp"
 #include "vu/tamble/display/components/audioplayer/TambleAudioPlayer.hpp"
@@ -325,6 +330,97 @@ TEST_F(LookOnATouchScreen, ThePagePlayersControlsAreAtLeast60PixelsBothWays) {
             if (at == control) within = true;
         EXPECT_TRUE(within) << what;
     }
+}
+
+// The course's own pages on a tablet, where what matters is what a finger hits and what the open page
+// player covers.
+class PagesOnATouchScreen : public Look {
+protected:
+    CourseDriver::Options options() const override {
+        CourseDriver::Options o;
+        o.device.manufacturer = "Android";
+        o.device.touchscreen = platform::TouchscreenType::Any;
+        return o;
+    }
+    void openPage(const std::string& folder) {
+        ASSERT_TRUE(driver->open(movie(folder))) << folder;
+        driver->settle(3000);
+    }
+    // Whether a tap at the middle of `box` reaches an object of type T.
+    template <class T>
+    bool tapReaches(const platform::Rect& box) {
+        for (auto at = driver->host().input().hitTest({box.x + box.width / 2, box.y + box.height / 2}); at;
+             at = at->parent())
+            if (std::dynamic_pointer_cast<T>(at)) return true;
+        return false;
+    }
+};
+
+// A sentence of a reading or a song begins with a capital, after . ! or ? as at the start.
+TEST_F(PagesOnATouchScreen, EverySentenceOfTheReadingsAndSongsBeginsWithACapital) {
+    startAtHome();
+    for (int unit = 1; unit <= 13; ++unit)
+        for (const char* activity : {"Lesson 1/Activity 3", "Lesson 2/Activity 1"}) {
+            const std::string folder = "{Unit " + std::to_string(unit) + "}/" + activity;
+            SCOPED_TRACE(folder);
+            openPage(folder);
+            for (const auto& field : driver->findAll<TextField>()) {
+                const std::string& t = field->text();
+                // A whole text that reads as a sentence ("it's W!") begins with a capital too; a word
+                // alone is a label.
+                const bool sentence =
+                    !t.empty() && std::strchr(".!?", t.back()) && t.find(' ') != std::string::npos;
+                EXPECT_FALSE(sentence && std::islower(static_cast<unsigned char>(t[0]))) << "\"" << t << "\"";
+                for (size_t i = 0; i + 2 < t.size(); ++i)
+                    if (std::strchr(".!?", t[i]) && t[i + 1] == ' ')
+                        EXPECT_FALSE(std::islower(static_cast<unsigned char>(t[i + 2]))) << "\"" << t << "\"";
+            }
+        }
+}
+
+// The open player may cover the song's backdrop, never its writing (the verse's name included).
+TEST_F(PagesOnATouchScreen, TheOpenPagePlayerHidesNoWritingOfAKaraokeSong) {
+    startAtHome();
+    openPage("{Unit 1}/Lesson 1/Activity 3");
+    auto shown = std::dynamic_pointer_cast<DisplayObject>(driver->movie());
+    ASSERT_TRUE(shown);
+    const auto before = writingOnShow(shown);
+    driver->tapBarButton(orvo::vellix::consts::ButtonBarButtons::AUDIOPLAYER);
+    driver->settle(800);
+    ASSERT_TRUE(courseBar() && CourseDriver::isShown(*courseBar()->getAudioPlayer()));
+    const auto after = writingOnShow(shown);
+    ASSERT_EQ(before.size(), after.size());
+    for (size_t i = 0; i < before.size(); ++i)
+        EXPECT_GE(after[i].behind.size() * 10, before[i].behind.size() * 9)
+            << "\"" << before[i].field->text() << "\" is covered";
+}
+
+// Each crayon takes a finger's tap: 60 pixels both ways.
+TEST_F(PagesOnATouchScreen, EveryCrayonOfAColouringPageIsAtLeast60PixelsBothWays) {
+    startAtHome();
+    openPage("{Unit 1}/Lesson 3/Activity 2");
+    const auto crayons = driver->findAll<vu::tamble::containers::exercises::color::ColorButton>();
+    ASSERT_EQ(crayons.size(), 4u);
+    for (const auto& crayon : crayons) {
+        const platform::Rect r = crayon->getBounds(nullptr);
+        EXPECT_GE(std::min(r.width, r.height), 60) << r.width << " x " << r.height << " at " << r.x;
+        EXPECT_TRUE(tapReaches<vu::tamble::containers::exercises::color::ColorButton>(r));
+    }
+}
+
+// "Tap a picture, then tap its word": a tap on a word is a tap on its slot.
+TEST_F(PagesOnATouchScreen, ATapOnEachWordOfTapAPictureThenTapItsWordReachesItsSlot) {
+    startAtHome();
+    openPage("{Unit 5}/Lesson 1/Activity 2");
+    size_t words = 0;
+    for (const auto& field : driver->findAll<TextField>()) {
+        const std::string& t = field->text();
+        if (t != "rocket" && t != "robot" && t != "rabbit") continue;
+        ++words;
+        EXPECT_TRUE(tapReaches<vu::tamble::containers::exercises::tap::TapSlot>(field->getBounds(nullptr)))
+            << t;
+    }
+    EXPECT_EQ(words, 3u);
 }
 
 }  // namespace
