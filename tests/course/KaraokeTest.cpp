@@ -7,6 +7,7 @@
 #include "course/CourseTest.hpp"
 #include "platform/display/TextField.hpp"
 #include "vu/tamble/containers/activities/karaoke/KaraokeController.hpp"
+#include "vu/tamble/containers/activities/karaoke/misc/KaraokeImageProps.hpp"
 #include "vu/tamble/containers/activities/karaoke/misc/KaraokeTextProps.hpp"
 #include "vu/tamble/containers/activities/karaokesong/KaraokeSongController.hpp"
 #include "vu/tamble/containers/activities/song/Song.hpp"
@@ -242,6 +243,24 @@ protected:
         return out + (on ? "]" : "");
     }
     double scale(size_t picture) const { return reading->images()->images().at(picture)->scaleX(); }
+    // The time window of the text item lighting that appearance of a piece.
+    std::pair<int, int> window(const std::string& piece, int occurence) const {
+        for (const auto& item : reading->texts()->props())
+            if (auto t = std::dynamic_pointer_cast<
+                    vu::tamble::containers::activities::karaoke::misc::KaraokeTextProps>(item))
+                if (t->string == piece && t->occurence == occurence) return {t->startTime, t->endTime};
+        ADD_FAILURE() << "no item lights \"" << piece << "\" " << occurence;
+        return {0, 0};
+    }
+    // The time window of the picture item of that picture (from 0).
+    std::pair<int, int> window(size_t picture) const {
+        for (const auto& item : reading->props())
+            if (auto p = std::dynamic_pointer_cast<
+                    vu::tamble::containers::activities::karaoke::misc::KaraokeImageProps>(item))
+                if (p->imageIndex == static_cast<int>(picture)) return {p->startTime, p->endTime};
+        ADD_FAILURE() << "no item grows picture " << picture;
+        return {0, 0};
+    }
 
     std::shared_ptr<KaraokeController> reading;
     std::shared_ptr<platform::TextField> field;
@@ -250,33 +269,27 @@ protected:
 TEST_F(KaraokeReading, PiecesLightAtTheirTimesAndPicturesGrowWithThem) {
     open(1);
     EXPECT_EQ(lit(), field->text());
+    const auto first = window("Nan has nuts", 1), nut = window("nut", 2), next = window("Nan has nuts", 2);
     togglePlay();
-    runTo(3500);  // "Nan has"
-    EXPECT_EQ(lit().substr(0, 15), "[Nan has] nuts!");
-    EXPECT_DOUBLE_EQ(scale(0), 1);
-    runTo(4900);  // after a pause that darkened it, "nuts" with its squirrel
-    EXPECT_EQ(lit().substr(0, 16), "Nan has [nuts]! ");
+    runTo(first.first + 600);  // "Nan has nuts" with its squirrel
+    EXPECT_EQ(lit().substr(0, 15), "[Nan has nuts].") << lit();
     EXPECT_GT(scale(0), 1.1);
-    runTo(5250);  // the mark 50 ms after it; "nuts" stays lit unless a sample fell into those 50 ms
-    EXPECT_NE(lit().find("!] nut!"), std::string::npos) << lit();
-    runTo(5700);  // a pause: the text goes dark, the squirrel shrinks
-    EXPECT_EQ(lit(), field->text());
-    runTo(7800);  // the nest grows in a pause of its own
-    EXPECT_EQ(lit(), field->text());
+    runTo(nut.first + 350);  // "Crack! A", then 50 ms later "nut" with its nut
+    EXPECT_LT(lit().find("[nut]!"), 30u) << lit();
     EXPECT_GT(scale(1), 1.1);
+    runTo(nut.second + (next.first - nut.second) / 2);  // a pause: the text goes dark
+    EXPECT_EQ(lit(), field->text());
+    const auto alone = window(3);  // Nan grows in a pause of her own
+    runTo(alone.first + 350);
+    EXPECT_EQ(lit(), field->text());
+    EXPECT_GT(scale(3), 1.1);
     // The tenth "nut" of the text, the fifth one lit on its own.
-    int tenth = 0;
-    for (const auto& item : reading->texts()->props())
-        if (auto t = std::dynamic_pointer_cast<
-                vu::tamble::containers::activities::karaoke::misc::KaraokeTextProps>(item))
-            if (t->string == "nut" && t->occurence == 10) tenth = t->startTime;
-    ASSERT_GT(tenth, 0);
-    runTo(tenth + 100);
-    EXPECT_NE(lit().find("nuts, [nut]! Yum!"), std::string::npos) << lit();
+    runTo(window("nut", 10).first + 100);
+    EXPECT_NE(lit().find(" [nut]! Yum, yum!"), std::string::npos) << lit();
     driver->capturePng(testing::TempDir() + "karaoke-reading-unit1.png");
     togglePlay();  // pause: the look stays
     driver->advanceMs(1500);
-    EXPECT_NE(lit().find("[nut]! Yum!"), std::string::npos);
+    EXPECT_NE(lit().find("[nut]! Yum, yum!"), std::string::npos);
     stop();
     driver->settle(600);
     EXPECT_EQ(lit(), field->text());
@@ -285,7 +298,7 @@ TEST_F(KaraokeReading, PiecesLightAtTheirTimesAndPicturesGrowWithThem) {
 TEST_F(KaraokeReading, RefreshDarkensTheTextShrinksThePicturesAndStopsFollowing) {
     open(1);
     togglePlay();
-    runTo(4900);  // "nuts" lit, the squirrel grown
+    runTo(window("Nan has nuts", 1).first + 600);  // lit, the squirrel grown
     ASSERT_NE(lit(), field->text());
     ASSERT_GT(scale(0), 1.1);
     driver->tapBarButton(ButtonBarButtons::REFRESH);
@@ -301,13 +314,13 @@ TEST_F(KaraokeReading, UnitThreesPieceOverItsNeighboursKeepsThemLitTogether) {
     open(3);
     const auto& items = reading->props();
     ASSERT_GE(items.size(), 5u);
-    // The mark "!" is lit from 110 ms before "pops" to 520 ms after it.
+    // The mark "!" is lit from 110 ms before "pig" to 520 ms after it.
     ASSERT_EQ(items[3]->startTime, items[2]->startTime - 110);
     togglePlay();
     runTo(items[2]->startTime + 100);
-    EXPECT_EQ(lit().substr(0, 11), "[Pip] [pops") << lit();
+    EXPECT_EQ(lit().substr(0, 14), "[Pip the] [pig") << lit();
     runTo(items[2]->endTime + 300);
-    EXPECT_EQ(lit().substr(0, 13), "[Pip] [pops!]") << lit();
+    EXPECT_EQ(lit().substr(0, 16), "[Pip the] [pig!]") << lit();
     runTo(items[3]->endTime + 200);
     EXPECT_EQ(lit(), field->text());
 }

@@ -34,7 +34,7 @@ READINGS = {
         "{P:snake} [Sss][.]")),
     # A clock ticks, then someone taps on the drum.
     7: dict(EARLY, first=5380, last=22775, gap=35, marked=(
-        "{p:⏰ tick}[Tick], [tock][!] {P:⏰ tick} {p:🕰️ tick}[Tick], [tock][!] {P:🕰️ tock} {p:⏰ tick}[Tick][!]\n"
+        "{p:⏰ tick}[Tick], [tock][!] {P:⏰ tick} {p:⏰ tick}[Tick], [tock][!] {P:⏰ tock} {p:⏰ tick}[Tick][!]\n"
         "{P:🥁 tap}{p:🥁 tap}[Tap, tap][!] [Tap, tap], [tap], {P:👏 tap} {p:🥁 tap}[tap][!]")),
     8: dict(LATE, breaks=[1, 2], first=3815, last=15890, gap=10, marked=(
         "{p:up}[Up], [up], [up][!] {P:up} [Under my] {p:umbrella}[umbrella][!] {P:umbrella} {p:up}[Up], [up][!] "
