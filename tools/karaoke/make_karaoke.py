@@ -56,8 +56,14 @@ def guide_line(file, spans):
 
 
 def shown_line(line):
+    """The parts as the page writes them: the line begins with a capital, and a word sung again at once is
+    written after a comma ("pop, pop, pop!")."""
     shown = [part_texts(part)[0] for part in line]
     shown[0] = shown[0][0].upper() + shown[0][1:]
+    for k in range(len(shown) - 1):
+        last, following = shown[k].split()[-1], shown[k + 1].split()[0]
+        if last[-1].isalpha() and last.lower() == following.strip(",.!?").lower():
+            shown[k] += ","
     return shown
 
 
