@@ -371,9 +371,11 @@ TEST_F(PagesOnATouchScreen, EverySentenceOfTheReadingsAndSongsBeginsWithACapital
                 const bool sentence =
                     !t.empty() && std::strchr(".!?", t.back()) && t.find(' ') != std::string::npos;
                 EXPECT_FALSE(sentence && std::islower(static_cast<unsigned char>(t[0]))) << "\"" << t << "\"";
-                for (size_t i = 0; i + 2 < t.size(); ++i)
-                    if (std::strchr(".!?", t[i]) && t[i + 1] == ' ')
-                        EXPECT_FALSE(std::islower(static_cast<unsigned char>(t[i + 2]))) << "\"" << t << "\"";
+                for (size_t i = 0; i + 2 < t.size(); ++i) {
+                    const bool ends = std::strchr(".!?", t[i]) && t[i + 1] == ' ';
+                    EXPECT_FALSE(ends && std::islower(static_cast<unsigned char>(t[i + 2])))
+                        << "\"" << t << "\"";
+                }
             }
         }
 }
