@@ -1,6 +1,8 @@
 // Karaoke songs, karaoke readings and song pages, played through the page audio player on the virtual clock.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -104,23 +106,40 @@ TEST_F(KaraokeSong, ShowsTheVerseBeingSungAndTheNextOneBetweenVerses) {
     }
 }
 
+// Where each part's words stand on a sung line, as its guide picture was made: (first, last) column.
+std::vector<std::pair<double, double>> guideParts(const std::string& file) {
+    std::ifstream table(std::string(COURSE_SOURCE_DIR) + "/assets/guides.txt");
+    std::vector<std::pair<double, double>> parts;
+    for (std::string line; std::getline(table, line);) {
+        if (line.rfind("guides/" + file + " ", 0) != 0) continue;
+        std::istringstream rest(line.substr(line.find('|') + 1));
+        for (std::string part; rest >> part;)
+            parts.emplace_back(std::stod(part.substr(0, part.find('-'))),
+                               std::stod(part.substr(part.find('-') + 1)));
+    }
+    return parts;
+}
+
 TEST_F(KaraokeSong, TheDotCrossesEachWordAndRestsBetweenWordsWithItsTrail) {
+    const auto parts = guideParts("karaoke-2-parts-unit1-line1.png");
+    ASSERT_EQ(parts.size(), 2u);
     open(1);
     togglePlay();
     runTo(5420);
     const double early = dotX(1);
-    EXPECT_GT(early, 14);  // never the part's first point
+    EXPECT_GT(early, parts[0].first);  // never the part's first point
     runTo(5700);
     const double late = dotX(1);
     EXPECT_GT(late, early);
-    EXPECT_LE(late, 428);  // still over the first word
+    EXPECT_LE(late, parts[0].second);  // still over the first word
     EXPECT_DOUBLE_EQ(trail(1), late);
     runTo(6200);  // between the two words of the line
     EXPECT_GE(dotX(1), late);
-    EXPECT_LE(dotX(1), 428);
+    EXPECT_LE(dotX(1), parts[0].second);
     EXPECT_EQ(shown(), "1:1");
     runTo(6900);
-    EXPECT_GT(dotX(1), 456);  // over the second word
+    EXPECT_GT(dotX(1), parts[1].first);  // over the second word
+    EXPECT_LE(dotX(1), parts[1].second);
     driver->capturePng(testing::TempDir() + "karaoke-song-unit1.png");
 }
 
