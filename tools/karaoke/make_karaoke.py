@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Writes every unit's karaoke song (Lesson 1/Activity 3), karaoke reading (Lesson 2/Activity 1) and song
 page (Lesson 2/Activity 2), the song pages of {Songs} and the alphabet's song page: the content movies, what their recordings say and when (assets/scripts/karaoke.script), the tunes under the
-songs (assets/tunes/songUnitN.tune), where the recordings go (assets/files/karaoke.txt) and the two guide
-pictures the sung lines read their dots' paths from (assets/guides.txt).
+songs (assets/tunes/songUnitN.tune), where the recordings go (assets/files/karaoke.txt) and the guide
+picture of each sung line, which its dot reads its path from (assets/guides.txt).
 
     make_karaoke.py --out DIR      # writes below DIR under the same paths as in the repository; the build
                                    # runs it through tools/contentgen/generate.py
