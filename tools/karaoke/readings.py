@@ -53,7 +53,7 @@ READINGS = {
         "{p:👍 Yes}[Yes][!] {p:yoyo}[A yoyo][.] {p:🙌 Yes}[Yes][!] {p:yacht}[A yacht][.] {P:yoyo} {P:yacht} "
         "{P:yogurt} {p:😋 yum}[Yum], [yum], [yogurt][!]")),
     13: dict(LATE, breaks=[2], first=6840, last=19340, gap=25, marked=(
-        "{p:⚡ zap}[Zip], [zap][!] {p:zebra}[A zebra] [at the zoo][.] {P:zebra} [Zip], [zap][!] {P:⚡ zap} "
+        "{p:⚡ zap}[Zip], [zap][!] {p:zebra}[A zebra] [at the zoo][.] {P:zoo} [Zip], [zap][!] {P:⚡ zap} "
         "{p:💨 zoom}[Zoom][.] {P:💨 zoom}")),
 }
 
