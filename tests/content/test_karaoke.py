@@ -16,6 +16,8 @@ if len(sys.argv) < 2:
     raise SystemExit("usage: test_karaoke.py <build>/sources")
 SOURCES = sys.argv.pop(1)
 CONTENT = os.path.join(SOURCES, "content")
+# The project's own folder, for the generators' text modules.
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 
 # unit: items, texts, pictures, paired, stand-alone, distinct, occurrence numbers, first, last, smallest gap
 FIGURES = {

@@ -108,7 +108,8 @@ TEST_F(KaraokeSong, ShowsTheVerseBeingSungAndTheNextOneBetweenVerses) {
 
 // Where each part's words stand on a sung line, as its guide picture was made: (first, last) column.
 std::vector<std::pair<double, double>> guideParts(const std::string& file) {
-    std::ifstream table(std::string(COURSE_SOURCE_DIR) + "/assets/guides.txt");
+    // The guide table is generated with the songs, into the build's sources folder.
+    std::ifstream table(std::string(COURSE_SOURCES_DIR) + "/assets/guides.txt");
     std::vector<std::pair<double, double>> parts;
     for (std::string line; std::getline(table, line);) {
         if (line.rfind("guides/" + file + " ", 0) != 0) continue;
