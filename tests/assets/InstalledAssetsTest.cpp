@@ -390,11 +390,13 @@ TEST_F(InstalledAssets, IntroShowsTheLettersArrivingOnTheStageColourWithSound) {
     EXPECT_GE(video.seconds, 6.0);
     EXPECT_LE(video.seconds, 10.0);
     ASSERT_GT(video.frames, 150);
-    // Share of pixels far from the stage colour 0xDDFAFB: none at the start, the letters at the end.
+    // Share of pixels far from the stage colour: none at the start, the letters at the end.
     auto inked = [](const std::vector<std::uint8_t>& rgb) {
+        const int r = (COURSE_STAGE_COLOUR >> 16) & 0xFF, g = (COURSE_STAGE_COLOUR >> 8) & 0xFF,
+                  b = COURSE_STAGE_COLOUR & 0xFF;
         long far = 0;
         for (std::size_t i = 0; i + 2 < rgb.size(); i += 3) {
-            const int d = std::abs(rgb[i] - 0xDD) + std::abs(rgb[i + 1] - 0xFA) + std::abs(rgb[i + 2] - 0xFB);
+            const int d = std::abs(rgb[i] - r) + std::abs(rgb[i + 1] - g) + std::abs(rgb[i + 2] - b);
             far += d > 120 ? 1 : 0;
         }
         return static_cast<double>(far) / static_cast<double>(rgb.size() / 3);

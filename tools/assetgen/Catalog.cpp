@@ -314,6 +314,7 @@ void Catalog::loadFiles(const std::vector<TableLine>& lines) {
 
 void Catalog::loadIntro(const std::vector<TableLine>& lines, std::string source) {
     IntroSpec s;
+    s.background = COURSE_STAGE_COLOUR;
     s.source = std::move(source);
     for (const auto& line : lines) {
         const auto w = LineReader::words(line.text);
@@ -345,8 +346,6 @@ void Catalog::loadIntro(const std::vector<TableLine>& lines, std::string source)
             s.fps = static_cast<int>(num(1, 60));
         } else if (w[0] == "seconds") {
             s.seconds = num(1, 60);
-        } else if (w[0] == "background") {
-            s.background = parseColour(one(), line.where);
         } else if (w[0] == "letters") {
             s.letters.assign(w.begin() + 1, w.end());
         } else if (w[0] == "first") {

@@ -59,7 +59,7 @@ struct IntroSpec {
     int height = 768;
     int fps = 24;
     double seconds = 8.0;
-    std::uint32_t background = 0xDDFAFB;
+    std::uint32_t background = 0;  // the stage colour (assets/colours.txt, built in)
     std::vector<std::string> letters;
     std::vector<std::uint32_t> colours;  // of each letter, from letters.txt
     double first = 0.8;

@@ -225,7 +225,10 @@ Plan Plan::build(const Catalog& c) {
     }
     if (c.intro) {
         Hash h;
-        h.add("video").add(c.intro->source).add(voiceText(c.voice));
+        h.add("video")
+            .add(c.intro->source)
+            .add(voiceText(c.voice))
+            .add(static_cast<double>(c.intro->background));
         for (std::uint32_t colour : c.intro->colours) h.add(static_cast<double>(colour));
         if (!c.intro->tune.empty()) {
             const Score& tune = c.tunes.at(c.intro->tune);

@@ -14,7 +14,9 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+sys.path.insert(1, os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "libraryart"))
 
+from art import STAGE  # noqa: E402
 import fontwidth  # noqa: E402
 import readings  # noqa: E402
 import songpage  # noqa: E402
@@ -102,7 +104,7 @@ def backdrop(colour, light):
     """The page behind everything: sky, hills and a few notes, drawn as one clip so no plain shape comes
     before a component's own shapes."""
     return {"kind": "clip", "children": [
-        {"kind": "shape", "items": [{"rect": [0, 0, 1024, 768], "fill": "#DDFAFB"},
+        {"kind": "shape", "items": [{"rect": [0, 0, 1024, 768], "fill": STAGE},
                                     {"rect": [0, 0, 1024, 330], "fill": "#9FD7F9", "fillAlpha": 0.6}]},
         {"kind": "shape", "items": [{"ellipse": [-140, 560, 700, 300], "fill": "#B8E39A"},
                                     {"ellipse": [420, 590, 780, 260], "fill": "#A4D784"}]},

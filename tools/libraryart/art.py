@@ -5,6 +5,7 @@ Everything here returns plain JSON-ready dictionaries in the movie description f
 
 import math
 import os
+import re
 
 # The course palette: bright, friendly, and readable on the pale stage colour.
 COURSE = "#1A6AA0"
@@ -18,7 +19,6 @@ PINK = "#F25CB8"
 PURPLE = "#9A5CE6"
 TEAL = "#14BBA8"
 WHITE = "#FFFFFF"
-STAGE = "#DDFAFB"
 GREY = "#C3CDD5"
 GREY_DARK = "#93A1AC"
 GREY_LIGHT = "#EEF2F5"
@@ -53,6 +53,29 @@ def _letter_colours():
 
 
 LETTER_COLOURS = _letter_colours()
+
+# The course's other shared colours, which the course and the intro read too.
+COLOURS_TABLE = os.path.join(_ROOT, "assets", "colours.txt")
+
+
+def read_colours(path):
+    """The table's colours by name ("<name> <RRGGBB>" a line, as "#RRGGBB"); a faulty line stops the
+    program, naming the file and line."""
+    out = {}
+    with open(path, encoding="utf-8") as f:
+        for n, raw in enumerate(f, 1):
+            row = raw.strip()
+            row = "" if row.startswith("#") else row.split(" #", 1)[0].strip()
+            if not row:
+                continue
+            m = re.fullmatch(r"([a-z]+) +([0-9A-Fa-f]{6})", row)
+            if not m:
+                raise SystemExit("%s:%d: write '<name> <RRGGBB>', not '%s'" % (path, n, row))
+            out[m.group(1)] = "#" + m.group(2).upper()
+    return out
+
+
+STAGE = read_colours(COLOURS_TABLE)["stage"]
 
 
 def letter_colour(letter):

@@ -62,7 +62,7 @@ TambleProps1b::TambleProps1b(bool buttonbarSubmenuDisabled) {
     _fields.addFixed(CommonProps::SWF_HEIGHT, 768);
     _fields.addFixed(CommonProps::FRAME_RATE, 24);
     _fields.addFixed(CommonProps::COLOR, 0x1A6AA0u);
-    _fields.addFixed(CommonProps::STAGE_COLOR, 0xDDFAFBu);
+    _fields.addFixed(CommonProps::STAGE_COLOR, COURSE_STAGE_COLOUR);  // from assets/colours.txt
     _fields.addFixed(CommonProps::LIBRARY, std::string("library") + MOVIE_EXTENSION);
     _fields.addFixed(CommonProps::EXTERNAL_SWF_FOLDER, "externalSWF");
     _fields.addFixed(CommonProps::DEFAULT_SWF_NAME, std::string("root") + MOVIE_EXTENSION);

@@ -1,0 +1,27 @@
+# Reads assets/colours.txt ("<name> <RRGGBB>" a line, "#" starting a comment) into COURSE_COLOUR_<NAME>
+# variables holding "0xRRGGBB". A line of another form fails the configure, naming the file and line.
+# As a script: cmake -DTABLE=<file> -P Colours.cmake (the test of a faulty table).
+function(course_read_colours table)
+    file(STRINGS ${table} rows ENCODING UTF-8)
+    set(n 0)
+    foreach(row IN LISTS rows)
+        math(EXPR n "${n} + 1")
+        string(REGEX REPLACE "(^| )#.*$" "" row "${row}")
+        string(STRIP "${row}" row)
+        if(row STREQUAL "")
+            continue()
+        endif()
+        if(NOT row MATCHES "^([a-z]+) +([0-9A-Fa-f][0-9A-Fa-f][0-9A-Fa-f][0-9A-Fa-f][0-9A-Fa-f][0-9A-Fa-f])$")
+            message(FATAL_ERROR "${table}:${n}: write '<name> <RRGGBB>', not '${row}'")
+        endif()
+        string(TOUPPER "${CMAKE_MATCH_1}" name)
+        set(COURSE_COLOUR_${name} "0x${CMAKE_MATCH_2}" PARENT_SCOPE)
+    endforeach()
+    if(NOT CMAKE_SCRIPT_MODE_FILE)
+        set_property(DIRECTORY ${CMAKE_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${table})
+    endif()
+endfunction()
+
+if(CMAKE_SCRIPT_MODE_FILE AND TABLE)
+    course_read_colours(${TABLE})
+endif()
