@@ -37,8 +37,13 @@ std::string CourseStart::installationOfExecutable(const char* argv0) {
 std::shared_ptr<platform::DisplayObject> CourseStart::start(platform::Stage& stage,
                                                             const std::string& installation,
                                                             const std::string& documentClass) {
-    if (!std::filesystem::is_regular_file(std::filesystem::path(installation) / LIBRARY))
+    std::error_code error;
+    const auto library = std::filesystem::status(std::filesystem::path(installation) / LIBRARY, error);
+    if (!std::filesystem::exists(library))
         throw platform::Error("No course is installed in \"" + installation + "\": library.json is missing");
+    if (!std::filesystem::is_regular_file(library))
+        throw platform::Error("No course is installed in \"" + installation +
+                              "\": library.json is not a regular file");
     reset();
     platform::Installation::setRoot(installation);
     registerClasses();

@@ -98,6 +98,14 @@ TEST(HostileInstallation, ACourseThatCannotStartSaysSoInOneLine) {
         const char* said;
     };
     const Case cases[] = {
+        {"library.json missing", [](const fs::path& c) { fs::remove(c / "library.json"); },
+         "library.json is missing"},
+        {"library.json a folder",
+         [](const fs::path& c) {
+             fs::remove(c / "library.json");
+             fs::create_directories(c / "library.json" / "symbols");
+         },
+         "library.json is not a regular file"},
         {"library.json cut short", [](const fs::path& c) { write(c / "library.json", R"({"symbols": {)"); },
          "library.json cannot be used"},
         {"library.json without symbols",
@@ -110,6 +118,12 @@ TEST(HostileInstallation, ACourseThatCannotStartSaysSoInOneLine) {
          "leads out of the installation folder through a link"},
         {"home movie missing", [](const fs::path& c) { fs::remove(c / "externalSWF" / "root.json"); },
          "externalSWF/root.json cannot be used"},
+        {"home movie a folder",
+         [](const fs::path& c) {
+             fs::remove(c / "externalSWF" / "root.json");
+             fs::create_directories(c / "externalSWF" / "root.json");
+         },
+         "externalSWF/root.json\" is not a regular file"},
         {"home movie with a number out of range",
          [](const fs::path& c) { write(c / "externalSWF" / "root.json", R"({"frameRate": 1e400})"); },
          "externalSWF/root.json: /frameRate: expected well-formed JSON"},

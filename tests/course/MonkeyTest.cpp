@@ -1,3 +1,4 @@
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -5,6 +6,7 @@
 #include <cstdlib>
 #include <deque>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <map>
 #include <random>
@@ -105,7 +107,7 @@ protected:
         o.device.manufacturer = GetParam().manufacturer;
         if (GetParam().touch) o.device.touchscreen = platform::TouchscreenType::Any;
         o.randomSeed = _seed;
-        o.installation = monkeyInstallation();
+        o.installation = _installation.empty() ? monkeyInstallation() : _installation;
         return o;
     }
 
@@ -359,13 +361,8 @@ private:
         driver->host().clearUncaughtErrors();
         const auto& trace = driver->trace();
         for (; _traceRead < trace.size(); ++_traceRead)
-            if (trace[_traceRead].rfind("error:", 0) == 0 && !expectedError(trace[_traceRead]))
+            if (trace[_traceRead].rfind("error:", 0) == 0)
                 ADD_FAILURE() << trace[_traceRead] << "\n" << story();
-    }
-    // Movies of activities, games, stories and letters are not there yet: their loads fail and go home.
-    static bool expectedError(const std::string& line) {
-        return line.find("not loaded") != std::string::npos && line.find("root.json") != std::string::npos &&
-               line.find("ncaught") == std::string::npos;
     }
 
     std::shared_ptr<orvo::vellix::display::screens::QuitScreen> quitScreen() const {
@@ -611,6 +608,11 @@ private:
         note("play on");
     }
 
+protected:
+    // Empty: the monkey's own installation.
+    std::string _installation;
+
+private:
     uint64_t _seed = 1;
     std::mt19937 _random;
     std::deque<std::string> _done;
@@ -629,6 +631,33 @@ TEST_P(Monkey, RandomTapsNeverBreakTheCourse) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         play(static_cast<uint64_t>(seed), actions);
     }
+}
+
+// Every movie the monkey can reach (menus, bar buttons, the jumps to the fixture pages) exists and loads,
+// so no error line is expected by design and none is let through. Shown here by a course in which one of them
+// is broken: the monkey fails, naming its load.
+TEST_P(Monkey, AMovieThatFailsToLoadFailsTheMonkey) {
+    const fs::path broken = monkeyInstallation() + "-broken";
+    fs::remove_all(broken);
+    mirror(monkeyInstallation(), broken);
+    const fs::path pages = broken / "externalSWF" / "{Pages}" / "root.json";
+    fs::remove(pages);
+    std::ofstream(pages) << "{";
+    _installation = broken.string();
+    ::testing::TestPartResultArray failures;
+    {
+        ::testing::ScopedFakeTestPartResultReporter intercept(
+            ::testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &failures);
+        play(1, 300);
+    }
+    bool named = false;
+    for (int k = 0; k < failures.size(); ++k) {
+        const std::string message = failures.GetTestPartResult(k).message();
+        named = named || (message.find("not loaded") != std::string::npos &&
+                          message.find("Pages") != std::string::npos);
+    }
+    EXPECT_TRUE(named) << failures.size() << " failures, none naming the broken movie's load";
+    fs::remove_all(broken);
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, Monkey,
