@@ -100,6 +100,34 @@ TEST_F(Bar, AShortcutToASectionWithoutAMovieLeavesAWorkingScreen) {
     EXPECT_TRUE(driver->waitForMovie(movie("{Games}")));
 }
 
+// A child's double tap on "next": the movie that arrives between the two taps takes no tap in its first
+// 250 ms, however many frames lie between them; a second tap after that is meant, and goes on.
+TEST_F(Bar, ADoubleTapOnNextMovesOneMovieOn) {
+    const std::string lesson = "{Unit 9}/Lesson 1/";
+    struct Case {
+        int frames;  // between the taps, at the course's 24 frames a second
+        std::string shown;
+    };
+    const Case cases[] = {{1, "Activity 2"}, {2, "Activity 2"}, {3, "Activity 2"},
+                          {4, "Activity 2"}, {5, "Activity 2"}, {7, "Activity 3"}};
+    startAtHome();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.frames) + " frames apart");
+        ASSERT_TRUE(driver->open(movie(lesson + "Activity 1")));
+        driver->settle();
+        auto next = std::dynamic_pointer_cast<platform::DisplayObject>(
+            courseBar()->buttonWithID(ButtonBarButtons::NEXT));
+        ASSERT_TRUE(next && CourseDriver::isShown(*next));
+        const platform::Point spot = platform::HeadlessHost::centreOnStage(*next);
+        driver->tap(spot);
+        driver->advanceTicks(c.frames);
+        ASSERT_EQ(driver->moviePath(), movie(lesson + "Activity 2")) << "the first tap's movie is there";
+        driver->tap(spot);
+        driver->settle(2000);
+        EXPECT_EQ(driver->moviePath(), movie(lesson + c.shown));
+    }
+}
+
 // Two pages beside the course, the first with a page sound, so that the player is there too.
 class BarOnFixtures : public OnFixtures<Bar> {
 protected:

@@ -203,7 +203,7 @@ TEST_F(Karaoke, EveryKaraokeSongReadingAndSongPageFollowsItsPlayer) {
         songPages.push_back("{Unit " + std::to_string(unit) + "}/Lesson 2/Activity 2");
     auto play = [&](const std::string& folder) {
         EXPECT_TRUE(driver->open(movie(folder))) << folder;
-        driver->settle(200);
+        driver->settle(300);  // a new movie's bar buttons answer from 250 ms on
         if (!CourseDriver::isShown(*player())) {
             driver->tapBarButton(ButtonBarButtons::AUDIOPLAYER);
             driver->settle(500);

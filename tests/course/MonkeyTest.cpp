@@ -423,7 +423,8 @@ private:
         EXPECT_EQ(seen.second, at->second.second) << "title of " << key << "\n" << story();
     }
 
-    // The player's toggle shows pause exactly while the page's sound plays.
+    // The player's toggle shows pause exactly while the page's sound plays: the fixtures' "page.mp3" or a
+    // song page's own song, whichever the player was given.
     void checkPlayer(vu::tamble::display::buttonbar::TambleButtonBar& bar) {
         auto player = bar.getAudioPlayer();
         if (!player || !CourseDriver::isShown(*player)) return;
@@ -433,8 +434,9 @@ private:
         bool playing = false;
         const std::string folder = driver->moviePath().substr(0, driver->moviePath().rfind('/'));
         for (const auto& channel : driver->host().mixer().playingChannels())
-            playing = playing ||
-                      channel->sound()->path().find(folder.substr(12) + "/page.mp3") != std::string::npos;
+            playing = playing || (!player->source().empty() &&
+                                  channel->sound()->path().find(folder.substr(12) + "/" + player->source()) !=
+                                      std::string::npos);
         const bool pause = toggles.front()->state() == orvo::enum_::states::ButtonState::DOWN;
         if (_tally) ++_tapped[playing ? "(player at rest, playing)" : "(player at rest, silent)"];
         EXPECT_EQ(pause, playing) << "the player's toggle shows " << (pause ? "pause" : "play")

@@ -7,6 +7,7 @@
 #include "orvo/vellix/consts/CommonProps.hpp"
 #include "orvo/vellix/utils/AppPropsManager.hpp"
 #include "orvo/vellix/utils/NavigationManager.hpp"
+#include "platform/core/Runtime.hpp"
 #include "platform/display/Container.hpp"
 #include "platform/movie/ClassRegistry.hpp"
 #include "platform/tween/Tween.hpp"
@@ -103,6 +104,7 @@ std::vector<int> TambleButtonBar::setupWithSWF(
     }
     setActiveButtons(ids);
     activeButtons = ids;
+    movieShownAtMs = platform::Runtime::current().scheduler().nowMs();
     return ids;
 }
 
@@ -140,6 +142,8 @@ void TambleButtonBar::toggleAudioPlayer() {
 }
 
 void TambleButtonBar::buttonInteraction(platform::Event& event) {
+    // A tap this soon after the movie came was meant for the movie before it (a double tap on "next").
+    if (platform::Runtime::current().scheduler().nowMs() - movieShownAtMs < TAP_GUARD_MS) return;
     auto sender = event.target();
     auto player =
         std::dynamic_pointer_cast<platform::EventDispatcher>(buttonWithID(ButtonBarButtons::AUDIOPLAYER));

@@ -23,12 +23,14 @@ class SubMenuButton;
 // with the bar and its child exactly while the shown movie has page audio.
 //
 // A stop of every tween (games and the dictionary make them) never leaves it half-way: afterwards the bar,
-// its sub-menu, its buttons and the player go on to where their own state says.
+// its sub-menu, its buttons and the player go on to where their own state says. A movie's buttons take
+// no tap in its first TAP_GUARD_MS, so a child's double tap on "next" moves one movie on, not two.
 class TambleButtonBar : public orvo::vellix::display::buttonbar::ButtonBar {
 public:
     static constexpr double Y_DEFAULT = 645;
     static constexpr double Y_SUBMENU = 565;
     static constexpr double SUBMENU_TIME = 0.4;
+    static constexpr double TAP_GUARD_MS = 250;
     static constexpr std::array<const char*, 4> NAVI_BUTTONS_PATHS = {"{Games}", "{Songs}", "{Letter Sounds}",
                                                                       "{Picture Dictionary}"};
     static constexpr const char* AUDIO_PLAYER_CLASS =
@@ -70,6 +72,7 @@ private:
     std::vector<std::shared_ptr<buttons::ButtonBarNaviButton>> naviButtons;
     std::shared_ptr<components::audioplayer::TambleAudioPlayer> audioPlayer;
     std::vector<bool> buttonShown;  // by position: whether the bar shows that button now
+    double movieShownAtMs = -TAP_GUARD_MS;
 };
 
 }  // namespace vu::tamble::display::buttonbar

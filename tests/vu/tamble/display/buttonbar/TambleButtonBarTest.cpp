@@ -216,6 +216,27 @@ TEST_F(TambleButtonBarTest, ThePlayerButtonOpensAndClosesThePlayerAndIsReportedE
     EXPECT_EQ(reports, (Ids{8, 8, 0}));
 }
 
+// A child's second tap of a double tap lands on the movie just come: its buttons wait a quarter second.
+TEST_F(TambleButtonBarTest, AMoviesButtonsTakeNoTapInItsFirstQuarterSecond) {
+    bar->setupWithSWF(movie(true, "n"));
+    shown();
+    const platform::Point next = platform::HeadlessHost::centreOnStage(*button(ButtonBarButtons::NEXT)),
+                          player =
+                              platform::HeadlessHost::centreOnStage(*button(ButtonBarButtons::AUDIOPLAYER));
+    for (double ms : {0.0, 100.0, 240.0}) {
+        bar->setupWithSWF(movie(true, "n"));
+        advance(ms);
+        host.tap(next);
+        host.tap(player);
+        advance(0);
+        EXPECT_TRUE(reports.empty()) << ms << " ms after the movie";
+        EXPECT_FALSE(bar->getAudioPlayer()->isActivated()) << ms << " ms after the movie";
+    }
+    advance(10);
+    tapButton(ButtonBarButtons::NEXT);
+    EXPECT_EQ(reports, Ids{ButtonBarButtons::NEXT});
+}
+
 TEST_F(TambleButtonBarTest, TheSubMenuRaisesTheBarHidingItsButtonsAndAnOpenPlayer) {
     bar->setupWithSWF(movie(true));
     shown();
