@@ -3,6 +3,8 @@
 
 #include <fstream>
 #include <sstream>
+#include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -23,6 +25,9 @@ namespace {
 
 using orvo::vellix::consts::ButtonBarButtons;
 using vu::tamble::containers::activities::karaoke::KaraokeController;
+using vu::tamble::containers::activities::karaoke::misc::KaraokeImageProps;
+using vu::tamble::containers::activities::karaoke::misc::KaraokeItemProps;
+using vu::tamble::containers::activities::karaoke::misc::KaraokeTextProps;
 using vu::tamble::containers::activities::karaokesong::KaraokeGuide;
 using vu::tamble::containers::activities::karaokesong::KaraokeSongController;
 using vu::tamble::containers::activities::song::Song;
@@ -281,35 +286,73 @@ protected:
         ADD_FAILURE() << "no item grows picture " << picture;
         return {0, 0};
     }
+    // Every character of the item's range is blue.
+    bool isLit(const KaraokeTextProps& item) const {
+        for (int i = item.startIndex; i < item.endIndex; ++i)
+            if (field->getTextFormat(i, i + 1).color != 0x0033FFu) return false;
+        return item.startIndex < item.endIndex;
+    }
+    // Plays on until `shown` holds inside the item's window or the window is over; whether it held inside.
+    bool showsWithin(const KaraokeItemProps& item, const std::function<bool()>& shown) {
+        auto inside = [&] {
+            return player()->progress() >= item.startTime && player()->progress() <= item.endTime;
+        };
+        driver->waitFor([&] { return player()->progress() > item.endTime || (inside() && shown()); },
+                        item.endTime + 5000.0);
+        return inside() && shown();
+    }
 
     std::shared_ptr<KaraokeController> reading;
     std::shared_ptr<platform::TextField> field;
 };
 
+// Played through, every item of the page's own list shows within its window: its piece of the text lit (the
+// right appearance of it), its picture grown; and where the reading pauses between pieces, the text is dark.
 TEST_F(KaraokeReading, PiecesLightAtTheirTimesAndPicturesGrowWithThem) {
     open(1);
     EXPECT_EQ(lit(), field->text());
-    const auto first = window("Nan has nuts", 1), nut = window("nut", 2), next = window("Nan has nuts", 2);
+    // The checks in the order of the track: each item as its window opens, each pause in its middle.
+    struct Step {
+        int at;
+        std::function<void()> check;
+    };
+    std::vector<Step> steps;
+    int textEnd = 0;  // where the text item before ended
+    for (const auto& item : reading->props()) {
+        if (auto text = std::dynamic_pointer_cast<KaraokeTextProps>(item)) {
+            ASSERT_GE(text->startIndex, 0) << text->string;
+            // A pause of three samples or more between pieces darkens the text in its middle.
+            if (text->startTime - textEnd >= 3 * int(KaraokeController::TICK_MS) + 100) {
+                const int middle = (textEnd + text->startTime) / 2 + 50;
+                steps.push_back({middle, [this, middle] {
+                                     runTo(middle);
+                                     EXPECT_EQ(lit(), field->text()) << "pause at " << middle;
+                                 }});
+            }
+            textEnd = text->endTime;
+            steps.push_back({text->startTime, [this, text] {
+                                 EXPECT_TRUE(showsWithin(*text, [&] { return isLit(*text); }))
+                                     << text->string << " " << text->occurence << " at " << text->startTime
+                                     << ": " << lit();
+                             }});
+        } else if (auto picture = std::dynamic_pointer_cast<KaraokeImageProps>(item)) {
+            steps.push_back({picture->startTime, [this, picture] {
+                                 EXPECT_TRUE(showsWithin(
+                                     *picture, [&] { return scale(size_t(picture->imageIndex)) > 1.1; }))
+                                     << "picture " << picture->imageIndex + 1 << " at " << picture->startTime;
+                             }});
+        }
+    }
+    ASSERT_FALSE(steps.empty());
+    std::stable_sort(steps.begin(), steps.end(), [](const Step& a, const Step& b) { return a.at < b.at; });
     togglePlay();
-    runTo(first.first + 600);  // "Nan has nuts" with its squirrel
-    EXPECT_EQ(lit().substr(0, 15), "[Nan has nuts].") << lit();
-    EXPECT_GT(scale(0), 1.1);
-    runTo(nut.first + 350);  // "Crack! A", then 50 ms later "nut" with its nut
-    EXPECT_LT(lit().find("[nut]!"), 30u) << lit();
-    EXPECT_GT(scale(1), 1.1);
-    runTo(nut.second + (next.first - nut.second) / 2);  // a pause: the text goes dark
-    EXPECT_EQ(lit(), field->text());
-    const auto alone = window(3);  // Nan grows in a pause of her own
-    runTo(alone.first + 350);
-    EXPECT_EQ(lit(), field->text());
-    EXPECT_GT(scale(3), 1.1);
-    // The tenth "nut" of the text, the fifth one lit on its own.
-    runTo(window("nut", 10).first + 100);
-    EXPECT_NE(lit().find(" [nut]! Yum, yum!"), std::string::npos) << lit();
+    for (const auto& step : steps) step.check();
     driver->capturePng(testing::TempDir() + "karaoke-reading-unit1.png");
+    const std::string last = lit();
+    ASSERT_NE(last, field->text());
     togglePlay();  // pause: the look stays
     driver->advanceMs(1500);
-    EXPECT_NE(lit().find("[nut]! Yum, yum!"), std::string::npos);
+    EXPECT_EQ(lit(), last);
     stop();
     driver->settle(600);
     EXPECT_EQ(lit(), field->text());

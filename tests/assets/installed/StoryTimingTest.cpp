@@ -2,6 +2,7 @@
 // from within one sampling interval (64 ms) of its start, in the installed recordings, against the times
 // the installed story movies carry.
 #include "assets/AudioCheck.hpp"
+#include "assets/installed/Installed.hpp"
 
 #include "assetgen/MediaProbe.hpp"
 
@@ -23,7 +24,9 @@ using assets_test::AudioCheck;
 
 const fs::path kCourse = fs::path(COURSE_DIR);
 
-std::string folder(int story) { return "{Storytime}/Storytime " + std::to_string(story) + "/Activity 1"; }
+std::string folder(int story) {
+    return "{Storytime}/Storytime " + std::to_string(story) + "/Activity 1";
+}
 
 void bubblesIn(const nlohmann::json& node, std::vector<nlohmann::json>& out) {
     if (node.is_object()) {
@@ -59,7 +62,10 @@ std::vector<Piece> pieces(const nlohmann::json& params) {
     return out;
 }
 
-class StoryTiming : public testing::TestWithParam<int> {};
+class StoryTiming : public testing::TestWithParam<int> {
+protected:
+    void SetUp() override { assets_test::requireInstalledAssets(); }
+};
 
 TEST_P(StoryTiming, EveryLitPieceIsHeardWithinOneSampleOfItsStart) {
     const int story = GetParam();
@@ -75,9 +81,10 @@ TEST_P(StoryTiming, EveryLitPieceIsHeardWithinOneSampleOfItsStart) {
         const auto said = pieces(bubble);
         ASSERT_FALSE(said.empty());
         // The narration lasts at least as long as its last item.
-        EXPECT_GE(pcm.seconds() * 1000.0, double(std::max_element(said.begin(), said.end(), [](auto& a, auto& b) {
-                                                    return a.end < b.end;
-                                                })->end));
+        EXPECT_GE(pcm.seconds() * 1000.0,
+                  double(std::max_element(said.begin(), said.end(), [](auto& a, auto& b) {
+                             return a.end < b.end;
+                         })->end));
         for (size_t k = 0; k < said.size(); ++k) {
             const Piece& p = said[k];
             // A piece too short to be said by itself (the 40 ms "A") runs on into the one after it.
@@ -86,8 +93,10 @@ TEST_P(StoryTiming, EveryLitPieceIsHeardWithinOneSampleOfItsStart) {
             const double quietFrom = k > 0 ? p.start - 25.0 : p.start - 64.0;
             const auto onset = AudioCheck::onsetMs(pcm, quietFrom, p.start + 600.0, AudioCheck::kSpeechOnset);
             ASSERT_TRUE(onset) << "\"" << p.what << "\" at " << p.start << " ms is not heard";
-            EXPECT_GT(*onset, quietFrom) << "\"" << p.what << "\" at " << p.start << " ms: sound already playing";
-            EXPECT_LE(*onset, p.start + 64.0) << "\"" << p.what << "\" at " << p.start << " ms heard from " << *onset;
+            EXPECT_GT(*onset, quietFrom)
+                << "\"" << p.what << "\" at " << p.start << " ms: sound already playing";
+            EXPECT_LE(*onset, p.start + 64.0)
+                << "\"" << p.what << "\" at " << p.start << " ms heard from " << *onset;
         }
     }
 }

@@ -1,5 +1,6 @@
 // Checks the generated assets in the built installation folder, as the course will read them.
 #include "assets/AudioCheck.hpp"
+#include "assets/installed/Installed.hpp"
 
 #include "assetgen/CairoUtil.hpp"
 #include "assetgen/Catalog.hpp"
@@ -99,11 +100,7 @@ std::string bytesOf(const fs::path& file) {
 
 class InstalledAssets : public testing::Test {
 protected:
-    void SetUp() override {
-        if (!COURSE_ASSETS) {
-            GTEST_SKIP() << "this build does not generate assets";
-        }
-    }
+    void SetUp() override { assets_test::requireInstalledAssets(); }
 
     // Decodes a sound and checks what every sound must be; empty when it cannot be read.
     static Pcm heard(const std::string& path) {
@@ -179,7 +176,8 @@ TEST_F(InstalledAssets, EveryFileTheTablesListIsThereAndReadable) {
             heard(out.path);
         } else if (ext == ".png" && plan.productOf(out).kind == assetgen::Product::Kind::Guide) {
             // A guide picture is a thin hidden path: readable, and clear where nothing is drawn.
-            assetgen::SurfacePtr s(cairo_image_surface_create_from_png((kAssets / out.path).string().c_str()));
+            assetgen::SurfacePtr s(
+                cairo_image_surface_create_from_png((kAssets / out.path).string().c_str()));
             EXPECT_EQ(cairo_surface_status(s.get()), CAIRO_STATUS_SUCCESS) << out.path;
         } else if (ext == ".png") {
             checkPicture(out.path);
@@ -286,7 +284,7 @@ TEST_F(InstalledAssets, LetterSoundsAreHeldOrShortAsTheyAreTaught) {
         bool voiced;
         double minMs;
     };
-    const Held held[] = {{'f', false, 420}, {'l', true, 420}, {'m', true, 420}, {'n', true, 420},
+    const Held held[] = {{'f', false, 420}, {'l', true, 420},  {'m', true, 420}, {'n', true, 420},
                          {'r', true, 420},  {'s', false, 420}, {'v', true, 420}, {'z', true, 420},
                          {'h', false, 260}, {'w', true, 260},  {'y', true, 260}};
     for (const auto& h : held) {

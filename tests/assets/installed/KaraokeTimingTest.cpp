@@ -4,6 +4,7 @@
 // installed files themselves, against the times the installed movies carry. The songs are sung: each
 // part is heard on the note of the melody its script gives it.
 #include "assets/AudioCheck.hpp"
+#include "assets/installed/Installed.hpp"
 
 #include "assetgen/Catalog.hpp"
 #include "assetgen/MediaProbe.hpp"
@@ -34,7 +35,8 @@ struct Timed {
 };
 
 nlohmann::json movie(int unit, const std::string& activity) {
-    std::ifstream in(kCourse / "externalSWF" / ("{Unit " + std::to_string(unit) + "}") / activity / "root.json");
+    std::ifstream in(kCourse / "externalSWF" / ("{Unit " + std::to_string(unit) + "}") / activity /
+                     "root.json");
     return nlohmann::json::parse(in);
 }
 
@@ -82,14 +84,16 @@ fs::path sound(int unit, const std::string& activity, const std::string& name) {
 Pcm voiceOf(const Pcm& song, const std::string& scriptId) {
     static const auto catalog = assetgen::Catalog::load(COURSE_TABLES_DIR);
     const auto& script = catalog.scripts.at(scriptId);
-    const Pcm tune = assetgen::Synth::render(catalog.tunes.at(script.tune), [](const auto&) { return Pcm(); });
+    const Pcm tune =
+        assetgen::Synth::render(catalog.tunes.at(script.tune), [](const auto&) { return Pcm(); });
     const auto& x = song.samples;
     const auto& t = tune.samples;
     auto backing = [&](std::ptrdiff_t i) { return i < 0 ? 0.0f : t[static_cast<std::size_t>(i) % t.size()]; };
     const std::size_t from = Pcm::frames(1.0), to = Pcm::frames(4.5);
     auto dot = [&](std::ptrdiff_t lag, std::size_t step) {
         double sum = 0;
-        for (std::size_t i = from; i < to; i += step) sum += x[i] * backing(static_cast<std::ptrdiff_t>(i) - lag);
+        for (std::size_t i = from; i < to; i += step)
+            sum += x[i] * backing(static_cast<std::ptrdiff_t>(i) - lag);
         return sum;
     };
     std::ptrdiff_t best = 0;
@@ -99,7 +103,8 @@ Pcm voiceOf(const Pcm& song, const std::string& scriptId) {
     for (std::ptrdiff_t lag = best - 4; lag <= best + 4; ++lag)
         if (double d = dot(lag, 1); d > bestDot) bestDot = d, best = lag;
     double bb = 0;
-    for (std::size_t i = from; i < to; ++i) bb += backing(static_cast<std::ptrdiff_t>(i) - best) * backing(static_cast<std::ptrdiff_t>(i) - best);
+    for (std::size_t i = from; i < to; ++i)
+        bb += backing(static_cast<std::ptrdiff_t>(i) - best) * backing(static_cast<std::ptrdiff_t>(i) - best);
     const double scale = bb > 0 ? dot(best, 1) / bb : 0;
     Pcm voice(x.size());
     for (std::size_t i = 0; i < x.size(); ++i)
@@ -133,7 +138,8 @@ double pitchAt(const Pcm& pcm, double ms) {
     const double deepest = d[static_cast<std::size_t>(best)];
     for (int lag = minLag; lag < best; ++lag) {
         const double v = d[static_cast<std::size_t>(lag)];
-        if (v <= deepest + 0.12 && v <= d[static_cast<std::size_t>(lag) - 1] && v <= d[static_cast<std::size_t>(lag) + 1]) {
+        if (v <= deepest + 0.12 && v <= d[static_cast<std::size_t>(lag) - 1] &&
+            v <= d[static_cast<std::size_t>(lag) + 1]) {
             best = lag;
             break;
         }
@@ -141,7 +147,10 @@ double pitchAt(const Pcm& pcm, double ms) {
     return deepest < 0.4 ? Pcm::kRate / best : 0;
 }
 
-class KaraokeTiming : public testing::TestWithParam<int> {};
+class KaraokeTiming : public testing::TestWithParam<int> {
+protected:
+    void SetUp() override { assets_test::requireInstalledAssets(); }
+};
 
 // How many of the script's items have a pitch to measure in the installed song, and how many of those are
 // heard within a semitone of their note; `off` lists the others.
@@ -168,25 +177,29 @@ Sung sungNotes(const std::string& scriptId, const fs::path& file) {
             if (const double f = pitchAt(voice, at); f > 0) cents.push_back(1200 * std::log2(f / note));
         if (cents.empty()) continue;
         ++out.measured;
-        std::nth_element(cents.begin(), cents.begin() + static_cast<std::ptrdiff_t>(cents.size() / 2), cents.end());
+        std::nth_element(cents.begin(), cents.begin() + static_cast<std::ptrdiff_t>(cents.size() / 2),
+                         cents.end());
         const double median = cents[cents.size() / 2];
         if (std::abs(median) <= 100)
             ++out.onNote;
         else
-            out.off += " " + std::to_string(item.startMs) + " ms (" + std::to_string(static_cast<int>(median)) + " cents)";
+            out.off += " " + std::to_string(item.startMs) + " ms (" +
+                       std::to_string(static_cast<int>(median)) + " cents)";
     }
     return out;
 }
 
 TEST_P(KaraokeTiming, EverySungPartIsSungOnItsNote) {
     const int unit = GetParam();
-    const Sung sung = sungNotes("songUnit" + std::to_string(unit), sound(unit, "Lesson 1/Activity 3", "song.mp3"));
+    const Sung sung =
+        sungNotes("songUnit" + std::to_string(unit), sound(unit, "Lesson 1/Activity 3", "song.mp3"));
     // A word without a held vowel ("six", "sss") gives no pitch to measure; nearly all do.
     EXPECT_GE(sung.measured, 26);
     EXPECT_GE(sung.onNote, sung.measured - 1) << "off their notes:" << sung.off;
 }
 
 TEST(KaraokeTiming, TheAlphabetSongIsSungOnItsMelody) {
+    ASSERT_NO_FATAL_FAILURE(assets_test::requireInstalledAssets());
     const Sung sung = sungNotes("alphabetSong", kCourse / "assets/sounds/{Songs}/The Alphabet/song.mp3");
     EXPECT_GE(sung.measured, 40);  // of its 44 letters and words
     EXPECT_GE(sung.onNote, sung.measured - 2) << "off their notes:" << sung.off;
@@ -198,10 +211,13 @@ TEST_P(KaraokeTiming, EveryReadPieceIsHeardWithinOneSampleOfItsStart) {
     ASSERT_FALSE(pieces.empty());
     const Pcm pcm = assetgen::MediaProbe::decodeAudio(sound(unit, "Lesson 2/Activity 1", "karaoke.mp3"));
     for (const auto& p : pieces) {
-        const auto onset = AudioCheck::onsetMs(pcm, p.start - 64.0, p.start + 600.0, AudioCheck::kSpeechOnset);
+        const auto onset =
+            AudioCheck::onsetMs(pcm, p.start - 64.0, p.start + 600.0, AudioCheck::kSpeechOnset);
         ASSERT_TRUE(onset) << "\"" << p.what << "\" at " << p.start << " ms is not heard";
-        EXPECT_GT(*onset, p.start - 64.0) << "\"" << p.what << "\" at " << p.start << " ms: sound already playing";
-        EXPECT_LE(*onset, p.start + 64.0) << "\"" << p.what << "\" at " << p.start << " ms heard from " << *onset;
+        EXPECT_GT(*onset, p.start - 64.0)
+            << "\"" << p.what << "\" at " << p.start << " ms: sound already playing";
+        EXPECT_LE(*onset, p.start + 64.0)
+            << "\"" << p.what << "\" at " << p.start << " ms heard from " << *onset;
     }
 }
 
