@@ -21,8 +21,8 @@ constexpr int kMaxGroupSide = 4096;
 // Kept pictures of movers: how far beyond the target one reaches (so a mover coming in from outside is
 // not drawn again at every step), how big one may be, and how many pixels they may hold together.
 constexpr double kMoverReach = 64;
-constexpr double kMaxMoverPixels = 2.0 * 1024 * 768;
-constexpr size_t kMoverBudget = 4 * 1024 * 768;
+constexpr double kMaxMoverPixels = 1024.0 * 768;
+constexpr size_t kMoverBudget = 2 * 1024 * 768;
 // A zooming mover's picture is scaled down at most this much, and up at most this much, before it is
 // drawn again at the scale of the moment; a picture scaled up by a quarter is soft but never blocky, and
 // only while it moves.
@@ -110,7 +110,7 @@ bool tooThinToSee(cairo_t* cr, const Rect& box) {
 // A picture shrunk by more than this is filtered over many of its pixels for each one shown: slow enough
 // that the shrunk picture is kept and copied while it stands at the same scale and fraction of a pixel.
 constexpr double kKeptShrink = 1.33;
-constexpr size_t kShrunkBudget = 1024 * 1024;  // pixels of shrunk pictures kept, all together
+constexpr size_t kShrunkBudget = 512 * 1024;  // pixels of shrunk pictures kept, all together
 
 struct ShrunkKey {
     const BitmapData* image;
@@ -138,7 +138,16 @@ struct Shrunk {
 struct ShrunkPictures {
     std::unordered_map<ShrunkKey, Shrunk, ShrunkKeyHash> kept;
     size_t pixels = 0;
-    uint64_t uses = 0;
+    uint64_t uses = 0, usesAtLastPrune = 0;
+    // Gives back the pictures not shown since the last prune: a page that is left keeps none.
+    void prune() {
+        std::erase_if(kept, [this](const auto& kv) {
+            if (kv.second.usedAt > usesAtLastPrune) return false;
+            pixels -= kv.second.pixels;
+            return true;
+        });
+        usesAtLastPrune = uses;
+    }
     void makeRoom(size_t need) {
         while (pixels + need > kShrunkBudget && !kept.empty()) {
             auto oldest = std::min_element(kept.begin(), kept.end(), [](const auto& x, const auto& y) {
@@ -599,6 +608,7 @@ std::shared_ptr<cairo_surface_t> TreePainter::renderGroup(const DisplayObject& n
 }
 
 void TreePainter::prune() {
+    shrunkPictures().prune();
     std::erase_if(_groups, [this](const auto& kv) {
         return kv.second.owner.expired() || kv.second.lastUsed + 120 < _paints;
     });
