@@ -34,9 +34,11 @@ std::string CourseStart::installationOfExecutable(const char* argv0) {
     return self.parent_path().string();
 }
 
-std::shared_ptr<platform::DisplayObject> CourseStart::start(platform::Stage& stage,
-                                                            const std::string& installation,
-                                                            const std::string& documentClass) {
+struct CourseStart::StartFiles {
+    platform::MovieDescription library, home;
+};
+
+void CourseStart::prepare(const std::string& installation) {
     std::error_code error;
     const auto library = std::filesystem::status(std::filesystem::path(installation) / LIBRARY, error);
     if (!std::filesystem::exists(library))
@@ -47,7 +49,19 @@ std::shared_ptr<platform::DisplayObject> CourseStart::start(platform::Stage& sta
     reset();
     platform::Installation::setRoot(installation);
     registerClasses();
-    checkStartFiles(installation);
+    // The registry is complete and nothing changes it until start() has taken the files.
+    _prepared = Prepared{installation, std::async(std::launch::async, readStartFiles, installation)};
+}
+
+std::shared_ptr<platform::DisplayObject> CourseStart::start(platform::Stage& stage,
+                                                            const std::string& installation,
+                                                            const std::string& documentClass) {
+    if (!_prepared || _prepared->installation != installation) prepare(installation);
+    std::future<std::shared_ptr<StartFiles>> pending = std::move(_prepared->files);
+    _prepared.reset();
+    std::shared_ptr<StartFiles> files = pending.get();  // the check's fault, if any, is thrown here
+    platform::MovieLoader::handOver(LIBRARY, std::move(files->library));
+    platform::MovieLoader::handOver(HOME_MOVIE, std::move(files->home));
     auto document = std::dynamic_pointer_cast<platform::DisplayObject>(
         platform::ClassRegistry::instance().create(documentClass));
     if (!document) throw platform::Error("\"" + documentClass + "\" is no display object");
@@ -56,9 +70,9 @@ std::shared_ptr<platform::DisplayObject> CourseStart::start(platform::Stage& sta
     return document;
 }
 
-// Read here, a fault stops the start with one clear line instead of leaving a window with nothing in it.
-// What was read is handed to the loads, so neither file is parsed twice.
-void CourseStart::checkStartFiles(const std::string& installation) {
+// Read before the start, a fault stops it with one clear line instead of leaving a window with nothing in
+// it. What was read is handed to the loads, so neither file is parsed twice.
+std::shared_ptr<CourseStart::StartFiles> CourseStart::readStartFiles(const std::string& installation) {
     const auto& registry = platform::ClassRegistry::instance();
     auto read = [&](const char* file, const char* what) {
         try {
@@ -68,16 +82,19 @@ void CourseStart::checkStartFiles(const std::string& installation) {
                                   file + " cannot be used: " + e.what());
         }
     };
-    platform::MovieDescription library = read(LIBRARY, "the component library");
-    if (library.symbols.empty())
+    auto files = std::make_shared<StartFiles>();
+    files->library = read(LIBRARY, "the component library");
+    if (files->library.symbols.empty())
         throw platform::Error("The course in \"" + installation + "\" cannot start: the component library " +
                               LIBRARY + " has no symbols");
-    platform::MovieDescription home = read(HOME_MOVIE, "the home movie");
-    platform::MovieLoader::handOver(LIBRARY, std::move(library));
-    platform::MovieLoader::handOver(HOME_MOVIE, std::move(home));
+    files->home = read(HOME_MOVIE, "the home movie");
+    return files;
 }
 
 void CourseStart::reset() {
+    // A read still running uses the registry and the installation folder: it ends before they go.
+    if (_prepared && _prepared->files.valid()) _prepared->files.wait();
+    _prepared.reset();
     resetServices();
     platform::FrameScriptQueue::reset();
     platform::MovieLoader::dropHandedOver();

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <future>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace platform {
@@ -24,6 +26,10 @@ public:
 
     // The installation folder the executable lies in.
     static std::string installationOfExecutable(const char* argv0);
+    // Registers the classes and starts reading the library and the home movie on a worker, so a host can
+    // open its window meanwhile; the next start on that folder takes what was read, or its fault. Throws
+    // at once when the folder holds no library.
+    static void prepare(const std::string& installation);
     // Throws when the folder holds no usable component library (missing, malformed, without symbols) or
     // home movie, or the class is not a display object.
     static std::shared_ptr<platform::DisplayObject> start(platform::Stage& stage,
@@ -33,9 +39,17 @@ public:
     static void reset();
 
 private:
+    struct StartFiles;
+    struct Prepared {
+        std::string installation;
+        std::future<std::shared_ptr<StartFiles>> files;
+    };
+
     static void registerClasses();
-    static void checkStartFiles(const std::string& installation);
+    static std::shared_ptr<StartFiles> readStartFiles(const std::string& installation);
     static void resetServices();
+
+    static inline std::optional<Prepared> _prepared;
 };
 
 }  // namespace app

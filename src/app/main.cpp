@@ -105,6 +105,19 @@ std::shared_ptr<void> show(Stage& stage, const Arguments& a) {
     return app::CourseStart::start(stage, a.installation);
 }
 
+// The course's start files are read on a worker while the host opens (the window, the display server's
+// answers); a host that fails to open lets that read finish before the registry it uses goes.
+template <class Open>
+int whilePrepared(const Arguments& a, Open open) {
+    if (!a.demo) app::CourseStart::prepare(a.installation);
+    try {
+        return open();
+    } catch (...) {
+        app::CourseStart::reset();
+        throw;
+    }
+}
+
 int renderShot(const Arguments& a) {
     HeadlessHost::Options options;
     if (a.touch) options.deviceInfo.touchscreen = TouchscreenType::Any;
@@ -156,7 +169,7 @@ int main(int argc, char** argv) {
         if (trace) std::cerr << "[" << platform::Log::levelName(level) << "] " << text << "\n";
     });
     try {
-        return args.shot ? renderShot(args) : openWindow(args);
+        return whilePrepared(args, [&] { return args.shot ? renderShot(args) : openWindow(args); });
     } catch (const DisplayUnavailable& e) {
         std::cerr << e.what() << "\n";
         return 3;
