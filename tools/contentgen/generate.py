@@ -4,9 +4,10 @@ wrote them, with every generated page and table added.
 
     generate.py --out DIR [--stamp FILE]
 
-DIR gets content/ and assets/. The generators write into a fresh folder beside it, which is then brought
-over: unchanged files keep their time, so what reads them redoes nothing, and a page a generator no longer
-writes goes. The build runs this (tools/contentgen/CMakeLists.txt); nothing it writes is committed.
+DIR gets content/ and assets/. The generators write into a fresh folder beside it, which joins a copy of
+the hand-made sources (a generated file found in the repository too is refused) and is then brought over:
+unchanged files keep their time, so what reads them redoes nothing, and a page a generator no longer writes
+goes. The build runs this (tools/contentgen/CMakeLists.txt); nothing it writes is committed.
 """
 
 import argparse
@@ -26,6 +27,8 @@ GENERATORS = [os.path.join("contentgen", name + ".py") for name in (
     os.path.join("karaoke", "make_karaoke.py"), os.path.join("libraryart", "colouring.py")]
 
 TABLE_ENDINGS = (".txt", ".tune", ".script")
+# The one file a person and a generator both write: scenes.py fills in the lines between its two markers.
+SHARED = {os.path.join("assets", "utterances.txt")}
 
 
 def copy_sources(new):
@@ -74,18 +77,35 @@ def bring_over(new, out):
             os.rmdir(folder)
 
 
+def add_generated(generated, new):
+    """Puts the generators' files among the hand-made ones. A generated file that is also in the
+    repository is refused: it would hide what the generator writes (a page committed again by mistake)."""
+    clashes = sorted((files_below(generated) & files_below(new)) - SHARED)
+    if clashes:
+        sys.stderr.write("generate.py: these files are written by a generator and must not be in the "
+                         "repository; remove them:\n" + "".join("  %s\n" % c for c in clashes))
+        raise SystemExit(1)
+    for rel in files_below(generated):
+        os.makedirs(os.path.dirname(os.path.join(new, rel)), exist_ok=True)
+        shutil.copyfile(os.path.join(generated, rel), os.path.join(new, rel))
+
+
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("--out", required=True)
     ap.add_argument("--stamp")
     args = ap.parse_args()
     out = os.path.abspath(args.out)
-    new = out + ".new"
-    shutil.rmtree(new, ignore_errors=True)
+    new, generated = out + ".new", out + ".made"
+    for folder in (new, generated):
+        shutil.rmtree(folder, ignore_errors=True)
     copy_sources(new)
-    run_generators(new)
+    os.makedirs(generated)
+    run_generators(generated)
+    add_generated(generated, new)
     bring_over(new, out)
     shutil.rmtree(new)
+    shutil.rmtree(generated)
     if args.stamp:
         with open(args.stamp, "w", encoding="utf-8"):
             pass
