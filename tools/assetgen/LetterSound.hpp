@@ -15,6 +15,9 @@ class LetterSound {
 public:
     // pace < 1 holds shorter, for a sound that must fit a timed window.
     static Pcm make(const std::string& phones, double f0Shift, double pace = 1.0);
+    // How loud (dB) the sound is heard against the voice's words: as in speech, a hiss, a nasal or a stop's
+    // burst is quieter than a vowel.
+    static double levelDb(const std::string& phones);
 
     static constexpr double kHeldSeconds = 0.5;
     static constexpr double kGlideSeconds = 0.35;

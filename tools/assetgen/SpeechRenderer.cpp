@@ -19,7 +19,19 @@ void trimPiece(Pcm& pcm) {
 }
 }  // namespace
 
-Pcm SpeechRenderer::raw(const std::vector<SpokenSegment>& segments, double pace, double noteHz, int depth) const {
+double SpeechRenderer::loudnessOf(const std::vector<SpokenSegment>& segments, double noteHz,
+                                  int depth) const {
+    const double voice = _catalog.voice.loudnessDb;
+    if (segments.size() != 1 || noteHz > 0 || depth > 16) return voice;
+    const auto& s = segments.front();
+    if (s.kind == SpokenSegment::Kind::Sound) return voice + LetterSound::levelDb(s.value);
+    if (s.kind == SpokenSegment::Kind::Ref)
+        return loudnessOf(_catalog.utterances.at(s.value).segments, noteHz, depth + 1);
+    return voice;
+}
+
+Pcm SpeechRenderer::raw(const std::vector<SpokenSegment>& segments, double pace, double noteHz,
+                        int depth) const {
     if (depth > 16) {
         throw std::runtime_error("speech: references nest too deeply");
     }
@@ -37,8 +49,9 @@ Pcm SpeechRenderer::raw(const std::vector<SpokenSegment>& segments, double pace,
                 break;
             case SpokenSegment::Kind::Sound:
                 // Sung on a note, a letter's sound is sung like any other phones.
-                piece = noteHz > 0 ? Speech::instance().phones(s.value, v.phoneStretch * pace, v.f0Shift, noteHz)
-                                   : LetterSound::make(s.value, v.f0Shift, pace);
+                piece = noteHz > 0
+                            ? Speech::instance().phones(s.value, v.phoneStretch * pace, v.f0Shift, noteHz)
+                            : LetterSound::make(s.value, v.f0Shift, pace);
                 break;
             case SpokenSegment::Kind::Ref: {
                 const Utterance& u = _catalog.utterances.at(s.value);
@@ -50,8 +63,12 @@ Pcm SpeechRenderer::raw(const std::vector<SpokenSegment>& segments, double pace,
         if (piece.samples.empty()) {
             throw std::runtime_error("speech: '" + s.value + "' came out silent");
         }
-        // Each piece at the same loudness, so a quiet letter sound is not lost beside a word.
-        piece.normalise(v.loudnessDb, v.peakDb);
+        // Each piece at the same loudness, so a quiet letter sound is not lost beside a word; a letter's
+        // sound as loud as it is beside the vowels of a word.
+        piece.normalise(s.kind == SpokenSegment::Kind::Sound || s.kind == SpokenSegment::Kind::Ref
+                            ? loudnessOf({s}, noteHz, depth)
+                            : v.loudnessDb,
+                        v.peakDb);
         if (!first) {
             out.padBack(v.pauseMs / 1000.0 * pace);
         }
@@ -63,7 +80,7 @@ Pcm SpeechRenderer::raw(const std::vector<SpokenSegment>& segments, double pace,
 
 Pcm SpeechRenderer::item(const std::vector<SpokenSegment>& segments, double pace, double noteHz) const {
     Pcm out = raw(segments, pace, noteHz, 0);
-    out.normalise(_catalog.voice.loudnessDb, _catalog.voice.peakDb);
+    out.normalise(loudnessOf(segments, noteHz, 0), _catalog.voice.peakDb);
     return out;
 }
 

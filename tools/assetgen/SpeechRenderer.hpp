@@ -21,6 +21,9 @@ public:
 
 private:
     Pcm raw(const std::vector<SpokenSegment>& segments, double pace, double noteHz, int depth) const;
+    // The loudness (dBFS) a piece is levelled to: the voice's, or a letter's sound at its own level beside
+    // it.
+    double loudnessOf(const std::vector<SpokenSegment>& segments, double noteHz, int depth) const;
 
     const Catalog& _catalog;
 };
