@@ -279,9 +279,11 @@ void evenLevel(Pcm& pcm) {
 const std::map<std::string, std::pair<std::string, std::string>> kFricatives = {
     {"f", {"f", "fish"}}, {"s", {"s", "sun"}}, {"sh", {"sh", "ship"}},  {"th", {"th", "thin"}},
     {"v", {"f", "van"}},  {"z", {"s", "zoo"}}, {"zh", {"sh", "genre"}}, {"dh", {"th", "that"}}};
-// /v/ said on its own is given a little more friction than in the word (still within 6 dB of it): with
-// only the word's, the weak hiss under the hum is heard as a /y/.
-constexpr double kVFrictionDb = 5.0;
+// A held /v/ or /z/ is given a little more friction than in the word (within 6 dB of it), and /z/ keeps
+// only the low voice bar of its hum: with only the word's friction, or the hum's formants, the listener
+// test hears /v/ as /y/ and "Zzz" as "zee".
+constexpr double kFrictionDb = 5.0;
+constexpr double kZHumHz = 900.0;
 // The stretch the course's words are said at (utterances.txt).
 constexpr double kWordStretch = 1.25;
 const std::set<std::string> kVoicedFricatives = {"v", "z", "zh", "dh"};
@@ -315,8 +317,8 @@ Pcm fricative(const std::string& phone, double seconds, double f0Shift) {
     }
     Pcm hum = held(phone, seconds, f0Shift);
     // The hum keeps only its voicing; the band above 3 kHz comes from the noise.
-    butter(hum, 2500.0, false);
-    const double target = wordOnsetBandDb(word, f0Shift) + (phone == "v" ? kVFrictionDb : 0.0);
+    butter(hum, phone == "z" ? kZHumHz : 2500.0, false);
+    const double target = wordOnsetBandDb(word, f0Shift) + kFrictionDb;
     // Mixed at the level that puts the band where the word has it (a few trials: the parts overlap a little).
     const double humE = hum.rms(0, hum.samples.size()), hissE = hiss.rms(0, hiss.samples.size());
     double g = humE / std::max(hissE, 1e-9) * std::pow(10.0, target / 20.0);
@@ -380,7 +382,7 @@ Pcm stop(const std::string& phone, double f0Shift, bool beforeSound) {
     const bool voiced = kVoicedStops.count(phone) > 0;
     const std::size_t voicing = voicingOnset(timed.audio, begin + kFrame);
     std::size_t end = std::min(voicing, begin + Pcm::frames(0.04));
-    if (voiced) end = std::min(voicing + Pcm::frames(0.05), begin + Pcm::frames(0.08));
+    if (voiced) end = std::min(voicing + Pcm::frames(beforeSound ? 0.01 : 0.05), begin + Pcm::frames(0.08));
     if (end <= begin + kFrame / 2) end = begin + kFrame;
     Pcm out = slice(timed.audio, begin, end);
     if (voiced) {
@@ -462,13 +464,16 @@ Pcm LetterSound::make(const std::string& phones, double f0Shift, double pace) {
     std::istringstream in(phones);
     std::vector<std::string> list;
     for (std::string p; in >> p;) list.push_back(p);
+    // Sounds held one after another ("Brrm", "Hmm") share the time one sound is held.
+    const auto heldCount = std::max<std::ptrdiff_t>(
+        1, std::count_if(list.begin(), list.end(), [](const std::string& p) { return !kStops.count(p); }));
     std::vector<Pcm> pieces;
     for (std::size_t i = 0; i < list.size(); ++i) {
         const std::string& p = list[i];
         Pcm piece;
         // After a stop (the k of q and x) the next sound is held as long as on its own: held shorter, the
         // /s/ of /ks/ is heard as all there is.
-        const double scale = std::min(pace, 1.0);
+        const double scale = std::min(pace, 1.0) / double(heldCount);
         if (kStops.count(p))
             piece = stop(p, f0Shift, i + 1 < list.size());
         else if (kFricatives.count(p))
@@ -492,7 +497,7 @@ Pcm LetterSound::make(const std::string& phones, double f0Shift, double pace) {
     for (std::size_t i = 0; i < pieces.size(); ++i) {
         // A stop before another sound (the k of q and x) is released as loud as that sound goes on, so it is
         // heard and not lost under it.
-        if (kStops.count(list[i]) && i + 1 < pieces.size()) {
+        if (kStops.count(list[i]) && !kVoicedStops.count(list[i]) && i + 1 < pieces.size()) {
             const auto burst = frameRms(pieces[i]);
             const double top = burst.empty() ? 0 : *std::max_element(burst.begin(), burst.end());
             if (top > 0)

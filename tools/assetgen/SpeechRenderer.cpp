@@ -3,7 +3,9 @@
 #include "assetgen/LetterSound.hpp"
 #include "assetgen/Speech.hpp"
 
+#include <algorithm>
 #include <stdexcept>
+#include <string>
 
 namespace assetgen {
 
@@ -30,8 +32,33 @@ double SpeechRenderer::loudnessOf(const std::vector<SpokenSegment>& segments, do
     return voice;
 }
 
-Pcm SpeechRenderer::raw(const std::vector<SpokenSegment>& segments, double pace, double noteHz,
-                        int depth) const {
+// Text said by the voice; in a recording, a sentence is slowed until it is no faster than the voice's words a
+// minute.
+Pcm SpeechRenderer::text(const std::string& text, double pace, double noteHz, bool paced) const {
+    const VoiceSettings& v = _catalog.voice;
+    Pcm out = Speech::instance().text(text, v.stretch * pace, v.f0Shift, noteHz);
+    if (!paced || v.wordsPerMinute <= 0) return out;
+    std::size_t words = 0;
+    bool inWord = false;
+    for (char c : text) {
+        const bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '\'';
+        words += letter && !inWord ? 1 : 0;
+        inWord = letter;
+    }
+    // A single word keeps the voice's pace: a pace is a matter of sentences. Speaking slower lengthens
+    // roughly in proportion; a few steps settle it.
+    for (int step = 0; step < 4 && words > 1; ++step) {
+        const double perMinute = double(words) * 60.0 / std::max(out.seconds(), 0.05);
+        if (perMinute <= v.wordsPerMinute) break;
+        pace *= perMinute / v.wordsPerMinute * 1.02;
+        if (v.stretch * pace > 3.0) break;
+        out = Speech::instance().text(text, v.stretch * pace, v.f0Shift, noteHz);
+    }
+    return out;
+}
+
+Pcm SpeechRenderer::raw(const std::vector<SpokenSegment>& segments, double pace, double noteHz, int depth,
+                        bool paced) const {
     if (depth > 16) {
         throw std::runtime_error("speech: references nest too deeply");
     }
@@ -42,7 +69,7 @@ Pcm SpeechRenderer::raw(const std::vector<SpokenSegment>& segments, double pace,
         Pcm piece;
         switch (s.kind) {
             case SpokenSegment::Kind::Text:
-                piece = Speech::instance().text(s.value, v.stretch * pace, v.f0Shift, noteHz);
+                piece = text(s.value, pace, noteHz, paced);
                 break;
             case SpokenSegment::Kind::Phones:
                 piece = Speech::instance().phones(s.value, v.phoneStretch * pace, v.f0Shift, noteHz);
@@ -55,7 +82,7 @@ Pcm SpeechRenderer::raw(const std::vector<SpokenSegment>& segments, double pace,
                 break;
             case SpokenSegment::Kind::Ref: {
                 const Utterance& u = _catalog.utterances.at(s.value);
-                piece = raw(u.segments, pace * u.pace, noteHz, depth + 1);
+                piece = raw(u.segments, pace * u.pace, noteHz, depth + 1, paced);
                 break;
             }
         }
@@ -85,7 +112,8 @@ Pcm SpeechRenderer::item(const std::vector<SpokenSegment>& segments, double pace
 }
 
 Pcm SpeechRenderer::recording(const std::vector<SpokenSegment>& segments) const {
-    Pcm out = item(segments, 1.0);
+    Pcm out = raw(segments, 1.0, 0.0, 0, true);
+    out.normalise(loudnessOf(segments, 0.0, 0), _catalog.voice.peakDb);
     out.padFront(kLeadSeconds);
     out.padBack(kTailSeconds);
     return out;

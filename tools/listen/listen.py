@@ -14,6 +14,8 @@ Usage:
   listen.py report [--assets DIR]       the table of what the recogniser hears, and the measures
   listen.py check-sounds [--assets DIR] fails when too few isolated letter sounds are heard as themselves
   listen.py check-measures [--assets DIR]
+  listen.py check-interjections [--assets DIR]   "Sss", "Shh", "Hmm" and the like said as sounds, not spelt
+  listen.py check-pace [--assets DIR]   scene bubbles, spots, clues and page audio at most 170 words a minute
   listen.py hear FILE...                 what each file is heard as, among the 26 letter sounds
 """
 
@@ -70,7 +72,8 @@ def write_wav16(samples, path):
 
 
 class Recogniser:
-    """Forced choice among fixed candidates (name -> phones), one decoder run per file."""
+    """Forced choice among fixed candidates, one decoder run per file. A candidate is its phones, or a list
+    of words' phones (a pause may fall between words, never inside one)."""
 
     count = 0
 
@@ -80,23 +83,26 @@ class Recogniser:
                              "pocketsphinx-en-us")
         self.work = Path(work)
         self.names = {}
-        lines = []
+        lines, rules = [], []
         seen = {}
         for name, phones in candidates.items():
+            words = [phones] if isinstance(phones, str) else list(phones)
             key = re.sub(r"[^a-z0-9]", "_", name.lower())
-            if phones in seen:  # one entry per sound: c and k are one choice
-                self.names[key] = seen[phones]
+            if tuple(words) in seen:  # one entry per sound: c and k are one choice
+                self.names[key] = seen[tuple(words)]
                 continue
-            seen[phones] = name
+            seen[tuple(words)] = name
             self.names[key] = name
-            lines.append(f"{key} {phones}")
+            tokens = [key] + [f"{key}__{i}" for i in range(1, len(words))]
+            for t, w in zip(tokens, words):
+                lines.append(f"{t} {w}")
+            rules.append("( " + " ".join(tokens) + " )")
         Recogniser.count += 1
         tag = str(Recogniser.count)
         self.dict = self.work / f"cand{tag}.dict"
         self.dict.write_text("\n".join(lines) + "\n")
         self.grammar = self.work / f"cand{tag}.jsgf"
-        keys = [l.split()[0] for l in lines]
-        self.grammar.write_text("#JSGF V1.0;\ngrammar cand;\npublic <cand> = " + " | ".join(keys) + ";\n")
+        self.grammar.write_text("#JSGF V1.0;\ngrammar cand;\npublic <cand> = " + " | ".join(rules) + ";\n")
 
     def hear(self, samples16):
         wav = self.work / "in.wav"
@@ -105,7 +111,7 @@ class Recogniser:
                               str(self.dict), "-jsgf", str(self.grammar), "-remove_silence", "no",
                               "-cmn", "batch", "-logfn", os.devnull],
                              capture_output=True, text=True).stdout.split()
-        return self.names.get(out[-1], out[-1]) if out else None
+        return self.names.get(out[0], out[0]) if out else None
 
 
 def resample16(samples):
@@ -388,9 +394,201 @@ def espeak_reference(work, rec):
     return res
 
 
+# Words written as a sound drawn out, said as that sound (the generator's rule: a word that repeats a
+# letter and, with its repeats taken out, is one of these).
+DRAWN_OUT = {"s": "S", "z": "Z", "sh": "SH", "m": "M", "hm": "HH M", "mh": "M HH", "brm": "B ER M", "br": "B ER",
+             "gr": "G R", "pst": "P S T", "ps": "P S", "f": "F", "v": "V"}
+
+
+def drawn_out(word):
+    w = re.sub(r"[^a-z]", "", word.lower())
+    collapsed = re.sub(r"(.)\1+", r"\1", w)
+    return DRAWN_OUT.get(collapsed) if collapsed != w else None
+
+
+def letter_names():
+    out = {}
+    for line in (ROOT / "assets/letters.txt").read_text().splitlines():
+        if line.startswith("#") or "|" not in line:
+            continue
+        cols = [c.strip() for c in line.split("|")]
+        out[cols[0]] = cols[2].upper()
+    return out
+
+
+def interjection_lines():
+    """(where, text, start ms, end ms or None, file) of every line whose text has a drawn-out word."""
+    out = []
+    for k, v in load_table(ROOT / "assets/utterances.txt").items():
+        if any(drawn_out(w) for w in v.split()):
+            out.append((k, v, 0, None, Path("sounds/pool") / f"{k}.mp3"))
+    places = {}
+    for f in (ROOT / "assets/files").glob("*.txt"):
+        for line in f.read_text().splitlines():
+            if ":" not in line or line.startswith("#"):
+                continue
+            folder, names = line.split(":", 1)
+            for n in names.split():
+                name, _, rid = n.partition("=")
+                places.setdefault(rid or name, Path("sounds") / folder.strip().lstrip("/") / f"{name}.mp3")
+    for f in (ROOT / "assets/scripts").glob("*.script"):
+        script, items = None, []
+        for line in f.read_text().splitlines() + ["script"]:
+            m = re.match(r"(\d+)(?:-(\d+))?\s+(.*)", line.strip())
+            if line.startswith("script"):
+                for i, (a, b, t) in enumerate(items):
+                    if any(drawn_out(w) for w in t.split()) and script in places:
+                        nxt = items[i + 1][0] if i + 1 < len(items) else None
+                        out.append((f"{script}@{a}", t, a, b or nxt, places[script]))
+                script, items = (line.split()[1] if len(line.split()) > 1 else None), []
+            elif m:
+                items.append((int(m.group(1)), int(m.group(2)) if m.group(2) else None, m.group(3)))
+    return out
+
+
+def check_interjections(assets, work):
+    """Each line with a drawn-out word, heard by forced choice between saying it as the sound, spelling it
+    letter by letter, and naming its letters once ("ess", "zee")."""
+    d = dictionary()
+    names = letter_names()
+    faults = 0
+    for where, text, a, b, path in interjection_lines():
+        said, spelt, named = [], [], []
+        for w in text.split():
+            snd = drawn_out(w)
+            plain = re.sub(r"[^a-z']", "", w.lower())
+            if snd:
+                said.append(snd)
+                spelt.append(" ".join(names[c] for c in plain))
+                named.append(" ".join(names[c] for c in re.sub(r"(.)\1+", r"\1", plain)))
+            elif plain in d:
+                for v in (said, spelt, named):
+                    v.append(d[plain])
+        rec = Recogniser({"said": said, "spelt": spelt, "named": named}, work)
+        s = decode(Path(assets) / path)
+        s = s[int(a * 44.1):int(b * 44.1) if b else None]
+        heard = rec.hear(resample16(s))
+        print(f"{where}: \"{text}\" heard " + ("as the sound" if heard == "said" else "as letter names"))
+        faults += heard != "said"
+    return 1 if faults else 0
+
+
+def spoken_span_s(samples):
+    """Seconds from the first to the last frame heard (40 dB under the loudest)."""
+    a, b = heard_span(samples, 441, 40.0)
+    return (b - a) / 44100
+
+
+def pace_groups():
+    """The recordings said at a child's pace, by group: id -> (group, text)."""
+    lines = (ROOT / "assets/utterances.txt").read_text().splitlines()
+    table = load_table(ROOT / "assets/utterances.txt")
+    scenes, inside = set(), False
+    for line in lines:
+        if line.startswith("# >>> the picture scenes"):
+            inside = True
+        elif line.startswith("# <<< the picture scenes"):
+            inside = False
+        elif inside and ":" in line and not line.startswith("#"):
+            scenes.add(line.split(":", 1)[0].strip())
+    out = {}
+    for k, v in table.items():
+        group = ("scene bubbles" if k in scenes else "story spots" if k.startswith("spot_")
+                 else "clues" if re.fullmatch(r"r\d\w+", k) else "page audio" if k.startswith("listen")
+                 else "letter presentations" if k.startswith("theLetter") else None)
+        if group:
+            out[k] = (group, v)
+    return out
+
+
+def words_per_minute(assets):
+    """id -> (group, words a minute) of the text of each recording said at a child's pace: its words over the
+    time it is heard, less the letter sounds and recordings it refers to and their pauses."""
+    ref_s = {}
+    out = {}
+    for k, (group, text) in pace_groups().items():
+        pieces_ = [p.strip() for p in text.split("|")]
+        words = sum(len(re.findall(r"[A-Za-z']+", p)) for p in pieces_ if not p.startswith(("@", "/")))
+        words -= sum(1 for p in pieces_ if not p.startswith("@") for w in p.split() if drawn_out(w))
+        if words == 0:
+            continue
+        seconds = spoken_span_s(decode(pool(assets, k)))
+        for p in pieces_:
+            if p.startswith("@"):
+                r = p[1:]
+                if r not in ref_s:
+                    ref_s[r] = spoken_span_s(decode(pool(assets, r)))
+                seconds -= ref_s[r] + 0.25
+        out[k] = (group, words * 60.0 / max(seconds, 0.1))
+    return out
+
+
+def story_items():
+    """(file, start ms, end ms or None, text) of every timed story item, where its script is placed."""
+    places = {}
+    for f in (ROOT / "assets/files").glob("*.txt"):
+        for line in f.read_text().splitlines():
+            if ":" not in line or line.startswith("#"):
+                continue
+            folder, names = line.split(":", 1)
+            for n in names.split():
+                name, _, rid = n.partition("=")
+                places.setdefault(rid or name, Path("sounds") / folder.strip().lstrip("/") / f"{name}.mp3")
+    out, script, items = [], None, []
+    for line in (ROOT / "assets/scripts/stories.script").read_text().splitlines() + ["script"]:
+        m = re.match(r"(\d+)(?:-(\d+))?\s+(.*)", line.strip())
+        if line.startswith("script"):
+            for i, (a, b, t) in enumerate(items):
+                nxt = items[i + 1][0] if i + 1 < len(items) else None
+                if script in places:
+                    out.append((places[script], a, b or nxt, t))
+            script, items = (line.split()[1] if len(line.split()) > 1 else None), []
+        elif m:
+            items.append((int(m.group(1)), int(m.group(2)) if m.group(2) else None, m.group(3)))
+    return out
+
+
+def story_pace(assets):
+    """Words a minute of the stories' narration, its pauses left out: words over the time each item is heard."""
+    words, seconds, cache = 0, 0.0, {}
+    for path, a, b, text in story_items():
+        n = sum(1 for p in text.split() if not p.startswith(("@", "/", "~")) and re.search(r"[A-Za-z]", p)
+                and not drawn_out(p))
+        if n == 0:
+            continue
+        if path not in cache:
+            cache[path] = decode(Path(assets) / path)
+        seg = cache[path][int(a * 44.1):int(b * 44.1) if b else None]
+        words += n + sum(1 for p in text.split() if p.startswith("@"))
+        seconds += spoken_span_s(seg)
+    return words * 60.0 / max(seconds, 0.1)
+
+
+def pace_table(assets):
+    print(f"| stories, without their pauses | {story_pace(assets):.0f} words a minute |")
+    rows = words_per_minute(assets)
+    groups = {}
+    for k, (g, w) in rows.items():
+        groups.setdefault(g, []).append((w, k))
+    for g, v in sorted(groups.items()):
+        v.sort()
+        med = v[len(v) // 2][0]
+        print(f"| {g} | median {med:.0f} words a minute, {v[0][0]:.0f} to {v[-1][0]:.0f} "
+              f"(fastest: {v[-1][1]}) |")
+    return rows
+
+
+def check_pace(assets):
+    faults = [(k, w) for k, (g, w) in pace_table(assets).items() if w > 170.0]
+    for k, w in sorted(faults):
+        print(f"FAULT {k}: {w:.0f} words a minute")
+    return 1 if faults else 0
+
+
 def main():
     ap = argparse.ArgumentParser()
-    ap.add_argument("mode", choices=["report", "check-sounds", "check-measures", "hear"])
+    ap.add_argument("mode", choices=["report", "check-sounds", "check-measures", "check-interjections", "check-pace",
+                                     "hear"])
     ap.add_argument("files", nargs="*")
     ap.add_argument("--assets", default=str(ROOT / "build/default/course/assets"))
     ap.add_argument("--espeak", action="store_true", help="also score the reference synthesiser")
@@ -405,6 +603,10 @@ def main():
             return check_sounds(rec, args.assets)
         if args.mode == "check-measures":
             return check_measures(args.assets)
+        if args.mode == "check-pace":
+            return check_pace(args.assets)
+        if args.mode == "check-interjections":
+            return check_interjections(args.assets, work)
         return report(rec, args.assets, work, args.espeak)
 
 
@@ -457,6 +659,7 @@ def report(rec, assets, work, espeak):
     print(f"| the sound in the \"sound, then word\" recordings | {n_stw} of {len(stw)} |")
     print(f"| the sound after the letter's name | {n_after} of 26 |")
     print(f"| single words | {n_words} of {len(words)} |")
+    pace_table(assets)
     print()
     print("letter: isolated / after its name")
     for l in LETTER_SOUNDS:
@@ -467,6 +670,8 @@ def report(rec, assets, work, espeak):
     print("words, wrong: " + " ".join(f"{k}->{h}" for k, (w, h) in sorted(words.items()) if w != h))
     print()
     check_measures(assets)
+    print()
+    check_interjections(assets, work)
     if espeak:
         es = espeak_reference(work, rec)
         print(f"reference synthesiser, isolated: {sum(correct(l, h) for l, h in es.items())} of 26: " +
