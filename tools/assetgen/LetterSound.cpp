@@ -283,6 +283,7 @@ const std::map<std::string, std::pair<std::string, std::string>> kFricatives = {
 // only the low voice bar of its hum: with only the word's friction, or the hum's formants, the listener
 // test hears /v/ as /y/ and "Zzz" as "zee".
 constexpr double kFrictionDb = 5.0;
+constexpr double kVFrictionDb = 6.0;  // with a dB less, a /v/ said before its word is heard as /y/
 constexpr double kZHumHz = 900.0;
 // The stretch the course's words are said at (utterances.txt).
 constexpr double kWordStretch = 1.25;
@@ -318,7 +319,7 @@ Pcm fricative(const std::string& phone, double seconds, double f0Shift) {
     Pcm hum = held(phone, seconds, f0Shift);
     // The hum keeps only its voicing; the band above 3 kHz comes from the noise.
     butter(hum, phone == "z" ? kZHumHz : 2500.0, false);
-    const double target = wordOnsetBandDb(word, f0Shift) + kFrictionDb;
+    const double target = wordOnsetBandDb(word, f0Shift) + (phone == "v" ? kVFrictionDb : kFrictionDb);
     // Mixed at the level that puts the band where the word has it (a few trials: the parts overlap a little).
     const double humE = hum.rms(0, hum.samples.size()), hissE = hiss.rms(0, hiss.samples.size());
     double g = humE / std::max(hissE, 1e-9) * std::pow(10.0, target / 20.0);
