@@ -69,6 +69,8 @@ void setVoice(VoiceSettings& v, const TableLine& line) {
         v.loudnessDb = ranged(-40, -6);
     } else if (w[1] == "peak") {
         v.peakDb = ranged(-20, -0.1);
+    } else if (w[1] == "words-a-minute") {
+        v.wordsPerMinute = ranged(60, 400);
     } else {
         throw TableError(line.where, "unknown voice setting '" + w[1] + "'");
     }

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "assetgen/Guide.hpp"
 #include "assetgen/LineReader.hpp"
 #include "assetgen/Score.hpp"
 #include "assetgen/Spoken.hpp"
-#include "assetgen/Guide.hpp"
 #include "assetgen/TimedScript.hpp"
 
 #include <cstdint>
@@ -22,6 +22,8 @@ struct VoiceSettings {
     double pauseMs = 250.0;     // between the pieces of one recording ("|")
     double loudnessDb = -18.0;  // RMS of the heard part
     double peakDb = -1.0;
+    // Outside the timed scripts, no stretch of text is said faster than this (words a minute; 0: no limit).
+    double wordsPerMinute = 0.0;
 };
 
 struct Utterance {
@@ -42,7 +44,7 @@ struct LetterEntry {
 
 struct PictureEntry {
     std::string word;
-    std::string emoji;  // empty: drawn, or a card
+    std::string emoji;   // empty: drawn, or a card
     bool drawn = false;  // one of the picture drawings
     SourceRef where;
 };

@@ -15,6 +15,7 @@ namespace {
 std::string voiceText(const VoiceSettings& v) {
     Hash h;
     h.add(v.stretch).add(v.phoneStretch).add(v.f0Shift).add(v.pauseMs).add(v.loudnessDb).add(v.peakDb);
+    h.add(v.wordsPerMinute);
     return h.hex();
 }
 

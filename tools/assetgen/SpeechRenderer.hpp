@@ -20,7 +20,13 @@ public:
     static constexpr double kTailSeconds = 0.08;
 
 private:
-    Pcm raw(const std::vector<SpokenSegment>& segments, double pace, double noteHz, int depth) const;
+    // `paced`: text is held to the voice's words a minute (a recording; a timed item keeps its own times).
+    Pcm raw(const std::vector<SpokenSegment>& segments, double pace, double noteHz, int depth,
+            bool paced = false) const;
+    Pcm text(const std::string& text, double pace, double noteHz, bool paced) const;
+    // The loudness (dBFS) a piece is levelled to: the voice's, or a letter's sound at its own level beside
+    // it.
+    double loudnessOf(const std::vector<SpokenSegment>& segments, double noteHz, int depth) const;
 
     const Catalog& _catalog;
 };

@@ -103,7 +103,7 @@ STORIES = {
                  "items": [T(1400, 2080, "Rob has an"), P(2100, 2670, 2), M(2100, 2670, ".")]},
             ], "spots": [("PHImageWithSound7", "robotLost"), ("PHImageWithSound6", "robotHood")]},
             {"scene": "fun", "bubbles": [
-                {"file": "part4-1", "lines": ["Yawn! A {3}", "and a {2}!"], "pictures": {2: "snake", 3: "tiger"}, "pace": 0.7,
+                {"file": "part4-1", "lines": ["Yawn! A {3}", "and a {2}!"], "pictures": {2: "snake", 3: "tiger"},
                  "items": [T(1755, 2030, "Yawn!"), T(2495, 2535, "A"), P(2575, 2900, 3),
                            T(2930, 3500, "and a"), P(3510, 4120, 2), M(3510, 4120, "!", 2)]},
                 {"file": "part4-2", "lines": ["A {3} rides the {2}.", "Whee!"], "pictures": {2: "rollerskates", 3: "tiger"},
@@ -134,7 +134,7 @@ STORIES = {
                            T(2800, 3550, "with a red"), P(3470, 4115, 3), M(3470, 4115, "!", 2)]},
             ], "spots": [("PHImageWithSound", "oxWatch"), ("PHImageWithSound2", "foxYoyo")]},
             {"scene": "box", "bubbles": [
-                {"file": "part3-1", "lines": ["Oops! It falls in a {2}."], "pictures": {2: "box"}, "pace": 0.7,
+                {"file": "part3-1", "lines": ["Oops! It falls in a {2}."], "pictures": {2: "box"},
                  "items": [T(340, 1250, "It falls in a"), P(1440, 1850, 2), M(1440, 1850, ".")]},
                 {"file": "part3-2", "lines": ["The {2} helps the {3}!"], "pictures": {2: "ox", 3: "fox"},
                  "lead": [(1100, "Hmm, hmm.")],
@@ -454,8 +454,9 @@ def scripts():
                 out.append("script " + script_id(s, b["file"]))
                 # The narration runs on past its last item, so the last highlight is seen to its end.
                 out.append("length %d" % (max(i[2] for i in b["items"]) + 400))
-                # Story speech is brisker than a single word's, so the pieces fit their times.
-                out.append("pace %s" % b.get("pace", 0.7))
+                # Story speech as slow as its times allow: a piece that cannot fit at this pace is said as
+                # much faster as it must be, down to the fastest.
+                out.append("pace %s" % b.get("pace", 1.5))
                 out.append("fastest 0.45")
                 lines = [(start, None, words) for start, words in b.get("lead", [])]
                 items = [i for i in b["items"] if i[0] != "mark"]

@@ -116,7 +116,10 @@ protected:
             ADD_FAILURE() << path << " does not decode: " << e.what();
             return {};
         }
-        EXPECT_GT(db(pcm.activeRms()), -30.0) << path << " is (nearly) silent";
+        // A letter's sound ("n.mp3", wherever it is placed) is levelled as it is heard beside the vowels of a
+        // word: a hiss or a burst up to 21 dB under the voice's -18 dBFS (-39, and a little for the encoding).
+        const bool letterSound = fs::path(path).stem().string().size() == 1;
+        EXPECT_GT(db(pcm.activeRms()), letterSound ? -42.0 : -30.0) << path << " is (nearly) silent";
         EXPECT_LT(pcm.peak(), 1.0f) << path << " clips";
         return pcm;
     }
@@ -277,7 +280,7 @@ double heardMs(const std::vector<double>& level, double dropDb) {
 }  // namespace sound
 
 // Continuants held about half a second at an even level, the voiced ones voiced to their end (their level
-// below 900 Hz as even as the whole); h, w and y held as far as they go; stops short.
+// below 900 Hz as even as the whole); h and y held as far as they go; w a glide; stops short.
 TEST_F(InstalledAssets, LetterSoundsAreHeldOrShortAsTheyAreTaught) {
     struct Held {
         char letter;
@@ -286,7 +289,7 @@ TEST_F(InstalledAssets, LetterSoundsAreHeldOrShortAsTheyAreTaught) {
     };
     const Held held[] = {{'f', false, 420}, {'l', true, 420},  {'m', true, 420}, {'n', true, 420},
                          {'r', true, 420},  {'s', false, 420}, {'v', true, 420}, {'z', true, 420},
-                         {'h', false, 260}, {'w', true, 260},  {'y', true, 260}};
+                         {'h', false, 260}, {'y', true, 260}};
     for (const auto& h : held) {
         SCOPED_TRACE(std::string(1, h.letter));
         const Pcm pcm = heard(assetgen::Plan::poolPath(std::string(1, h.letter)));
@@ -304,6 +307,15 @@ TEST_F(InstalledAssets, LetterSoundsAreHeldOrShortAsTheyAreTaught) {
         EXPECT_LE(*hi - *lo, 4.0);
         // And that band carries the sound, not a hiss above it.
         EXPECT_GE(*lo, *std::max_element(level.begin() + long(a), level.begin() + long(b)) - 12.0);
+    }
+    {
+        // w opens from rounded lips into the start of a vowel: longer than a stop, shorter than a held sound.
+        const Pcm pcm = heard(assetgen::Plan::poolPath("w"));
+        if (!pcm.samples.empty()) {
+            const double ms = sound::heardMs(sound::levels(pcm), 20.0);
+            EXPECT_GE(ms, 120.0) << "w";
+            EXPECT_LE(ms, 450.0) << "w";
+        }
     }
     for (char c : std::string("bdgkpt")) {
         SCOPED_TRACE(std::string(1, c));
