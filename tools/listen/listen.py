@@ -31,6 +31,8 @@ import tempfile
 from pathlib import Path
 
 ROOT = Path(__file__).resolve().parents[2]
+# The asset tables as the build put them together (hand-written and generated); --tables names another.
+TABLES = ROOT / "build/default/sources/assets"
 MODEL = Path("/usr/share/pocketsphinx/model/en-us")
 DICT = MODEL / "cmudict-en-us.dict"
 DECODER = "pocketsphinx_continuous"
@@ -408,7 +410,7 @@ def drawn_out(word):
 
 def letter_names():
     out = {}
-    for line in (ROOT / "assets/letters.txt").read_text().splitlines():
+    for line in (TABLES / "letters.txt").read_text().splitlines():
         if line.startswith("#") or "|" not in line:
             continue
         cols = [c.strip() for c in line.split("|")]
@@ -419,11 +421,11 @@ def letter_names():
 def interjection_lines():
     """(where, text, start ms, end ms or None, file) of every line whose text has a drawn-out word."""
     out = []
-    for k, v in load_table(ROOT / "assets/utterances.txt").items():
+    for k, v in load_table(TABLES / "utterances.txt").items():
         if any(drawn_out(w) for w in v.split()):
             out.append((k, v, 0, None, Path("sounds/pool") / f"{k}.mp3"))
     places = {}
-    for f in (ROOT / "assets/files").glob("*.txt"):
+    for f in (TABLES / "files").glob("*.txt"):
         for line in f.read_text().splitlines():
             if ":" not in line or line.startswith("#"):
                 continue
@@ -431,7 +433,7 @@ def interjection_lines():
             for n in names.split():
                 name, _, rid = n.partition("=")
                 places.setdefault(rid or name, Path("sounds") / folder.strip().lstrip("/") / f"{name}.mp3")
-    for f in (ROOT / "assets/scripts").glob("*.script"):
+    for f in (TABLES / "scripts").glob("*.script"):
         script, items = None, []
         for line in f.read_text().splitlines() + ["script"]:
             m = re.match(r"(\d+)(?:-(\d+))?\s+(.*)", line.strip())
@@ -481,8 +483,8 @@ def spoken_span_s(samples):
 
 def pace_groups():
     """The recordings said at a child's pace, by group: id -> (group, text)."""
-    lines = (ROOT / "assets/utterances.txt").read_text().splitlines()
-    table = load_table(ROOT / "assets/utterances.txt")
+    lines = (TABLES / "utterances.txt").read_text().splitlines()
+    table = load_table(TABLES / "utterances.txt")
     scenes, inside = set(), False
     for line in lines:
         if line.startswith("# >>> the picture scenes"):
@@ -526,7 +528,7 @@ def words_per_minute(assets):
 def story_items():
     """(file, start ms, end ms or None, text) of every timed story item, where its script is placed."""
     places = {}
-    for f in (ROOT / "assets/files").glob("*.txt"):
+    for f in (TABLES / "files").glob("*.txt"):
         for line in f.read_text().splitlines():
             if ":" not in line or line.startswith("#"):
                 continue
@@ -535,7 +537,7 @@ def story_items():
                 name, _, rid = n.partition("=")
                 places.setdefault(rid or name, Path("sounds") / folder.strip().lstrip("/") / f"{name}.mp3")
     out, script, items = [], None, []
-    for line in (ROOT / "assets/scripts/stories.script").read_text().splitlines() + ["script"]:
+    for line in (TABLES / "scripts/stories.script").read_text().splitlines() + ["script"]:
         m = re.match(r"(\d+)(?:-(\d+))?\s+(.*)", line.strip())
         if line.startswith("script"):
             for i, (a, b, t) in enumerate(items):
@@ -586,13 +588,18 @@ def check_pace(assets):
 
 
 def main():
+    global TABLES
     ap = argparse.ArgumentParser()
     ap.add_argument("mode", choices=["report", "check-sounds", "check-measures", "check-interjections", "check-pace",
                                      "hear"])
     ap.add_argument("files", nargs="*")
     ap.add_argument("--assets", default=str(ROOT / "build/default/course/assets"))
+    ap.add_argument("--tables", default=str(TABLES), help="the build's sources/assets folder")
     ap.add_argument("--espeak", action="store_true", help="also score the reference synthesiser")
     args = ap.parse_args()
+    TABLES = Path(args.tables)
+    if not (TABLES / "utterances.txt").is_file():
+        ap.error(f"no asset tables in {TABLES}")
     with tempfile.TemporaryDirectory() as work:
         rec = Recogniser({l: p for l, p in LETTER_SOUNDS.items()}, work)
         if args.mode == "hear":
@@ -644,7 +651,7 @@ def check_measures(assets):
 
 
 def report(rec, assets, work, espeak):
-    table = load_table(ROOT / "assets/utterances.txt")
+    table = load_table(TABLES / "utterances.txt")
     iso = score_isolated(rec, assets)
     stw = score_first_pieces(rec, assets, sound_then_word(table))
     after = score_after_name(rec, assets)
