@@ -419,7 +419,9 @@ bool TreePainter::paintMover(cairo_t* cr, const DisplayObject& node, const Matri
         cairo_pattern_set_matrix(pattern, &cm);
         cairo_pattern_set_filter(pattern, CAIRO_FILTER_BILINEAR);
     }
-    cairo_rectangle(cr, showing.x, showing.y, showing.width, showing.height);
+    // On whole pixels, so the clip is a plain region; the picture is clear beyond what it shows.
+    const double l = std::floor(showing.x), t = std::floor(showing.y);
+    cairo_rectangle(cr, l, t, std::ceil(showing.right()) - l, std::ceil(showing.bottom()) - t);
     cairo_clip(cr);
     cairo_paint(cr);
     cairo_restore(cr);
