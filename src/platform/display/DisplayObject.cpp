@@ -77,7 +77,7 @@ void DisplayObject::setRotationY(double d) {
 void DisplayObject::setAlpha(double v) {
     requireFinite(v, "alpha");
     v = std::clamp(v, 0.0, 1.0);
-    if (v != _alpha) _alpha = v, invalidate();
+    if (v != _alpha) _alpha = v, ++_alphaRevision, DisplayChanges::note();
 }
 void DisplayObject::setVisible(bool v) {
     if (v != _visible) _visible = v, invalidate();

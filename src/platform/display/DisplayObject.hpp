@@ -49,11 +49,11 @@ public:
     virtual void setWidth(double v);
     virtual void setHeight(double v);
 
-    Matrix matrix() const;                   // local transform built from the properties
-    void setMatrix(const Matrix& m);         // decomposed into x, y, scale and rotation
-    Matrix concatenatedMatrix() const;       // local to the top of the tree (the stage when attached)
+    Matrix matrix() const;              // local transform built from the properties
+    void setMatrix(const Matrix& m);    // decomposed into x, y, scale and rotation
+    Matrix concatenatedMatrix() const;  // local to the top of the tree (the stage when attached)
     Point localToGlobal(Point p) const;
-    Point globalToLocal(Point p) const;      // throws ArgumentError when the object is squashed to nothing
+    Point globalToLocal(Point p) const;  // throws ArgumentError when the object is squashed to nothing
 
     // Bounds of this object's content (children included) in `space`'s coordinates; null means the
     // top of this object's tree.
@@ -110,9 +110,10 @@ public:
 
     // --- drawing bookkeeping ---
     // Bumped on every change that alters how this object itself looks or where it stands.
-    uint64_t revision() const { return _revision + _placeRevision; }
-    // The same, less moves of x and y: what an offscreen picture of the object (filter spread included)
-    // depends on, so one kept while the object only moves is still good.
+    uint64_t revision() const { return _revision + _placeRevision + _alphaRevision; }
+    // The same, less moves of x and y and changes of alpha: what an offscreen picture of the object
+    // (filter spread included) depends on, since it is composited with the alpha of the moment; so one
+    // kept while the object only moves or fades is still good.
     uint64_t lookRevision() const { return _revision; }
     void invalidate();
 
@@ -148,6 +149,7 @@ private:
     bool _movieRoot = false;
     uint64_t _revision = 1;
     uint64_t _placeRevision = 0;
+    uint64_t _alphaRevision = 0;
 };
 
 }  // namespace platform

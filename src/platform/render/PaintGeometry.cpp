@@ -73,6 +73,37 @@ Rect PaintGeometry::ownBounds(const DisplayObject& node, const Matrix& m) {
     return m.transformBounds(node.localBounds()).inflated(1);
 }
 
+std::optional<Rect> PaintGeometry::pixelRectMask(const DisplayObject& mask, const Matrix& stageToDevice) {
+    auto* shape = dynamic_cast<const Shape*>(&mask);
+    if (!shape || shape->graphics().items().size() != 1) return std::nullopt;
+    const GraphicsItem& item = shape->graphics().items().front();
+    if (item.kind != GraphicsItem::Kind::Path || item.fill.kind == FillStyle::Kind::None || !item.line.none)
+        return std::nullopt;
+    // Move, three lines, close (and perhaps a fourth line back): every point a corner of its box.
+    const auto& seg = item.segments;
+    if (seg.size() < 5 || seg.size() > 6 || seg.front().op != PathSegment::Op::Move ||
+        seg.back().op != PathSegment::Op::Close)
+        return std::nullopt;
+    Rect box = shape->graphics().outlines().front();
+    if (box.isNull) return std::nullopt;
+    Point prev = seg.front().p[0];
+    for (size_t i = 0; i + 1 < seg.size(); ++i) {
+        if (i > 0 && seg[i].op != PathSegment::Op::Line) return std::nullopt;
+        Point p = seg[i].p[0];
+        bool corner = (p.x == box.x || p.x == box.right()) && (p.y == box.y || p.y == box.bottom());
+        // Each side runs along an edge of the box.
+        if (!corner || (i > 0 && p.x != prev.x && p.y != prev.y)) return std::nullopt;
+        prev = p;
+    }
+    Matrix m = maskMatrix(mask, stageToDevice);
+    if (m.b != 0 || m.c != 0) return std::nullopt;
+    Rect r = m.transformBounds(box);
+    auto whole = [](double v) { return std::abs(v - std::round(v)) <= 1e-9; };
+    if (!whole(r.x) || !whole(r.y) || !whole(r.right()) || !whole(r.bottom())) return std::nullopt;
+    return Rect::of(std::round(r.x), std::round(r.y), std::round(r.right()) - std::round(r.x),
+                    std::round(r.bottom()) - std::round(r.y));
+}
+
 double PaintGeometry::filterMargin(const DisplayObject& node) {
     double total = 0;
     for (const auto& f : node.filters()) total += FilterEffects::margin(*f);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "platform/display/DisplayObject.hpp"
 #include "platform/display/Graphics.hpp"
@@ -30,6 +31,9 @@ public:
     static Rect paintedBounds(const DisplayObject& node, const Matrix& m, const Matrix& stageToDevice);
     // A mask's coverage bounds (visibility of the mask itself does not matter).
     static Rect maskBounds(const DisplayObject& mask, const Matrix& stageToDevice);
+    // The device rectangle a mask covers when it is one filled rectangle standing on whole device pixels
+    // (a page cut to the stage): such a mask is a plain clip.
+    static std::optional<Rect> pixelRectMask(const DisplayObject& mask, const Matrix& stageToDevice);
     static double filterMargin(const DisplayObject& node);
     static Matrix maskMatrix(const DisplayObject& mask, const Matrix& stageToDevice);
 

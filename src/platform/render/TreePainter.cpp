@@ -419,7 +419,9 @@ bool TreePainter::paintMover(cairo_t* cr, const DisplayObject& node, const Matri
         cairo_pattern_set_matrix(pattern, &cm);
         cairo_pattern_set_filter(pattern, CAIRO_FILTER_BILINEAR);
     }
-    cairo_rectangle(cr, showing.x, showing.y, showing.width, showing.height);
+    // On whole pixels, so the clip is a plain region; the picture is clear beyond what it shows.
+    const double l = std::floor(showing.x), t = std::floor(showing.y);
+    cairo_rectangle(cr, l, t, std::ceil(showing.right()) - l, std::ceil(showing.bottom()) - t);
     cairo_clip(cr);
     cairo_paint(cr);
     cairo_restore(cr);
@@ -501,6 +503,17 @@ void TreePainter::paintClipped(cairo_t* cr, const DisplayObject& node, const Mat
     cairo_save(cr);
     // Whole pixels, so the intermediate surfaces are no bigger than the redrawn part of the mask.
     cairo_identity_matrix(cr);
+    if (auto plain = PaintGeometry::pixelRectMask(mask, _options.stageToDevice)) {
+        // A rectangle on whole pixels covers fully or not at all: a clip, with nothing offscreen.
+        cairo_rectangle(cr, plain->x, plain->y, plain->width, plain->height);
+        cairo_clip(cr);
+        if (visibleInDamage(PaintGeometry::ownBounds(node, m))) paintOwn(cr, node, m, false, node.alpha());
+        if (auto* c = dynamic_cast<const Container*>(&node))
+            for (const auto& child : c->children())
+                paintNode(cr, *child, child->matrix().then(m), false, false);
+        cairo_restore(cr);
+        return;
+    }
     cairo_rectangle(cr, l, t, r - l, b - t);
     cairo_clip(cr);
     cairo_push_group(cr);

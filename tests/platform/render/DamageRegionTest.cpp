@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <functional>
 
 #include "platform/display/Bitmap.hpp"
@@ -289,6 +291,36 @@ TEST_F(StageMaskedDamageTest, OnlyWhatChangedIsRedrawnAndAMaskChangeRedrawsItsAr
             EXPECT_EQ(changed.united(cover), changed);
         }
     }
+}
+
+// A rectangle on whole pixels as the page's mask is a plain clip: inside it the page as drawn uncut, outside
+// the stage colour alone.
+TEST_F(StageMaskedDamageTest, APageCutByARectangleOnWholePixelsShowsThePageInsideAndNothingOutside) {
+    stage().setColor(0x123456);
+    stageMask->setX(101);
+    stageMask->setY(57);
+    stageMask->setScaleX(0.5);
+    stageMask->setScaleY(0.75);  // 512 by 576 pixels
+    renderer().render(stage());
+    std::vector<uint8_t> cut(renderer().pixels(), renderer().pixels() + renderer().stride() * 768);
+    scene.page->setMask(nullptr);
+    stageMask->setVisible(false);
+    Renderer uncut;
+    uncut.render(stage());
+    int most = 0;
+    for (int y = 0; y < 768; ++y)
+        for (int x = 0; x < 1024; ++x) {
+            const size_t at = static_cast<size_t>(y) * renderer().stride() + static_cast<size_t>(x) * 4;
+            const bool inside = x >= 101 && x < 613 && y >= 57 && y < 633;
+            uint32_t cutPixel;
+            std::memcpy(&cutPixel, &cut[at], 4);
+            if (!inside) {
+                ASSERT_EQ(cutPixel, 0xFF123456u) << x << "," << y;
+                continue;
+            }
+            for (int c = 0; c < 4; ++c) most = std::max(most, std::abs(cut[at + c] - uncut.pixels()[at + c]));
+        }
+    EXPECT_LE(most, kRounding);  // edges cut by the clip are rounded as by any redrawn region
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
-// A filtered object keeps its finished surface while it only moves, and draws it afresh on any change to
-// how it looks; either way the frame is the one a renderer with nothing kept draws.
+// A filtered object keeps its finished surface while it only moves or fades, and draws it afresh on any
+// change to how it looks; either way the frame is the one a renderer with nothing kept draws.
 #include <cstring>
 #include <functional>
+#include <utility>
 
 #include "platform/display/Bitmap.hpp"
 #include "platform/render/RenderFixture.hpp"
@@ -31,7 +32,8 @@ protected:
         Renderer fresh;
         fresh.render(stage());
         for (int y = 0; y < renderer().height(); ++y)
-            if (std::memcmp(renderer().pixels() + y * renderer().stride(), fresh.pixels() + y * fresh.stride(),
+            if (std::memcmp(renderer().pixels() + y * renderer().stride(),
+                            fresh.pixels() + y * fresh.stride(),
                             static_cast<size_t>(renderer().width()) * 4) != 0) {
                 ADD_FAILURE() << "row " << y << " differs from a fresh drawing";
                 return;
@@ -40,11 +42,13 @@ protected:
     std::shared_ptr<Container> letter = std::make_shared<Container>();
 };
 
-TEST_F(GroupCacheTest, MovingFilteredObjectIsNotFilteredAgainAndLooksTheSame) {
-    for (double y : {201.0, 207.75, 215.5, 190.2}) {
+// Its filtered picture is composited with the alpha of the moment, so fading does not filter it again either.
+TEST_F(GroupCacheTest, MovingOrFadingFilteredObjectIsNotFilteredAgainAndLooksTheSame) {
+    for (auto [y, alpha] : {std::pair{201.0, 1.0}, {207.75, 0.6}, {215.5, 0.25}, {190.2, 1.0}}) {
         size_t before = Renderer::filtersApplied();
         letter->setY(y);
         letter->setX(y + 100.6);
+        letter->setAlpha(alpha);
         EXPECT_FALSE(renderer().render(stage()).isNull);
         EXPECT_EQ(Renderer::filtersApplied(), before) << "at y " << y;
         expectSameAsFresh();
@@ -69,7 +73,6 @@ TEST_F(GroupCacheTest, AnyChangeToHowItLooksFiltersAgain) {
         {"child hidden", [&] { child(1)->setVisible(false); }},
         {"scaled", [&] { letter->setScaleX(1.3); }},
         {"rotated", [&] { letter->setRotation(20); }},
-        {"alpha", [&] { letter->setAlpha(0.5); }},
         {"colour transform", [&] { letter->setColorTransform(ColorTransform::solid(0xFFCC00)); }},
         {"filter changed",
          [&] {
