@@ -25,6 +25,7 @@ public:
     CourseProcess& operator=(const CourseProcess&) = delete;
 
     double startedAt() const { return _startedAt; }
+    pid_t pid() const { return _pid; }
     bool running();
     std::string howItEnded();  // "still running", or its exit status or signal
 

@@ -9,9 +9,11 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <map>
 #include <stdexcept>
 #include <string>
@@ -40,6 +42,32 @@ VirtualScreen& screen() {
 const std::vector<TourStop>& tour() {
     static std::vector<TourStop> t = planTour(COURSE_DIR);
     return t;
+}
+
+// A line of the course's /proc status in megabytes ("RssAnon", "RssFile", "RssShmem").
+double statusMb(pid_t pid, const std::string& field) {
+    std::ifstream in("/proc/" + std::to_string(pid) + "/status");
+    std::string line;
+    while (std::getline(in, line))
+        if (line.rfind(field + ":", 0) == 0) return std::atof(line.c_str() + field.size() + 1) / 1024.0;
+    return 0;
+}
+
+// With WINDOW_TOUR_SMAPS set, the mappings that hold the most resident memory, largest first.
+void printLargestMappings(pid_t pid) {
+    if (!std::getenv("WINDOW_TOUR_SMAPS")) return;
+    std::ifstream in("/proc/" + std::to_string(pid) + "/smaps");
+    std::vector<std::pair<double, std::string>> maps;
+    std::string line, name;
+    while (std::getline(in, line)) {
+        if (!line.empty() && std::isxdigit(static_cast<unsigned char>(line[0])) && line.find('-') < 17)
+            name = line;
+        else if (line.rfind("Rss:", 0) == 0)
+            maps.push_back({std::atof(line.c_str() + 4) / 1024.0, name});
+    }
+    std::sort(maps.rbegin(), maps.rend());
+    for (size_t i = 0; i < maps.size() && i < 25; ++i)
+        std::fprintf(stderr, "%8.1f MB  %s\n", maps[i].first, maps[i].second.c_str());
 }
 
 class TourSession {
@@ -121,6 +149,8 @@ void tourRun(benchmark::State& state, const std::string& executable) {
     for (auto _ : state) {
         TourSession s(executable);
         double home = s.process().residentMb();
+        runs["rss_home_anon_mb"].push_back(statusMb(s.process().pid(), "RssAnon"));
+        runs["rss_home_file_mb"].push_back(statusMb(s.process().pid(), "RssFile"));
         int missed = 0;
         double t0 = nowMs();
         for (const TourStop& stop : tour()) {
@@ -132,6 +162,10 @@ void tourRun(benchmark::State& state, const std::string& executable) {
         }
         state.SetIterationTime((nowMs() - t0) / 1000);
         double after = s.process().residentMb();
+        runs["rss_after_anon_mb"].push_back(statusMb(s.process().pid(), "RssAnon"));
+        runs["rss_after_file_mb"].push_back(statusMb(s.process().pid(), "RssFile"));
+        runs["rss_after_shmem_mb"].push_back(statusMb(s.process().pid(), "RssShmem"));
+        printLargestMappings(s.process().pid());
         runs["rss_home_mb"].push_back(home);
         runs["rss_after_tour_mb"].push_back(after);
         runs["rss_growth_pct"].push_back((after / home - 1) * 100);

@@ -1,5 +1,7 @@
 // The course's executable. It opens the course in a window on the SDL host; with --shot it renders headless
 // to a PNG; with --demo it shows the platform's demo page instead of the course.
+#include <malloc.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -155,6 +157,15 @@ int openWindow(const Arguments& a) {
 }  // namespace
 
 int main(int argc, char** argv) {
+#ifdef __GLIBC__
+    // Decoded sounds and pictures are large and short-lived: each gets pages of its own that go back to the
+    // system when it is freed. Left to itself the allocator raises this threshold to the largest block
+    // freed so far, after which a left page's sounds stay in the heap, and resident. One heap for every
+    // thread: a decoding worker's own heap would keep its high-water mark for ever.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 1024 * 1024);
+    mallopt(M_ARENA_MAX, 1);
+#endif
     Arguments args;
     try {
         args = parse(argc, argv);

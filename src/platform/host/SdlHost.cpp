@@ -2,6 +2,10 @@
 
 #include <SDL.h>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -90,6 +94,7 @@ struct SdlHost::Impl {
 
     uint64_t frames = 0;
     bool needPresent = true;  // the window must be drawn whole even when the stage did not change
+    double trimmedAt = 0;     // clock time the allocator last gave free pages back
     uint64_t drawnAt = 0;     // DisplayChanges::count() when the frame was last brought up to date
     std::unique_ptr<WindowInput> windowInput;
     bool closed = false;
@@ -103,6 +108,7 @@ struct SdlHost::Impl {
     void frame();
     void present();
     void presentChanges();
+    void giveBackFreePages(double now, double spareMs);
     void updateCursor();
     void syncWindowSize();
 };
@@ -345,6 +351,18 @@ void SdlHost::Impl::present() {
     needPresent = false;
 }
 
+// What a left page freed lies scattered in the heap between what the next page holds; the allocator gives
+// such pages back only when asked. Asked now and then, when the loop has time to spare before its next frame.
+void SdlHost::Impl::giveBackFreePages(double now, double spareMs) {
+#ifdef __GLIBC__
+    if (spareMs < 10 || now - trimmedAt < 5000) return;
+    trimmedAt = now;
+    malloc_trim(0);
+#else
+    (void)now, (void)spareMs;
+#endif
+}
+
 void SdlHost::Impl::presentChanges() {
     if (needPresent || DisplayChanges::count() != drawnAt) {
         updateCursor();
@@ -407,6 +425,7 @@ int SdlHost::run() {
         // What input and completions changed is shown now, once their work has settled; the timeline
         // itself keeps to the frame grid.
         m.presentChanges();
+        m.giveBackFreePages(now, next - now);
         // Sleep until the next frame, the next input or a worker's result, whichever comes first.
         int waitMs = std::clamp(static_cast<int>(std::ceil(next - now)), 1, 1000);
         SDL_WaitEventTimeout(nullptr, waitMs);
