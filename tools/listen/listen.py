@@ -418,12 +418,8 @@ def letter_names():
     return out
 
 
-def interjection_lines():
-    """(where, text, start ms, end ms or None, file) of every line whose text has a drawn-out word."""
-    out = []
-    for k, v in load_table(TABLES / "utterances.txt").items():
-        if any(drawn_out(w) for w in v.split()):
-            out.append((k, v, 0, None, Path("sounds/pool") / f"{k}.mp3"))
+def script_places():
+    """Where each recording a sound table names is installed, by the name its script is known by."""
     places = {}
     for f in (TABLES / "files").glob("*.txt"):
         for line in f.read_text().splitlines():
@@ -433,6 +429,16 @@ def interjection_lines():
             for n in names.split():
                 name, _, rid = n.partition("=")
                 places.setdefault(rid or name, Path("sounds") / folder.strip().lstrip("/") / f"{name}.mp3")
+    return places
+
+
+def interjection_lines():
+    """(where, text, start ms, end ms or None, file) of every line whose text has a drawn-out word."""
+    out = []
+    for k, v in load_table(TABLES / "utterances.txt").items():
+        if any(drawn_out(w) for w in v.split()):
+            out.append((k, v, 0, None, Path("sounds/pool") / f"{k}.mp3"))
+    places = script_places()
     for f in (TABLES / "scripts").glob("*.script"):
         script, items = None, []
         for line in f.read_text().splitlines() + ["script"]:
@@ -527,15 +533,7 @@ def words_per_minute(assets):
 
 def story_items():
     """(file, start ms, end ms or None, text) of every timed story item, where its script is placed."""
-    places = {}
-    for f in (TABLES / "files").glob("*.txt"):
-        for line in f.read_text().splitlines():
-            if ":" not in line or line.startswith("#"):
-                continue
-            folder, names = line.split(":", 1)
-            for n in names.split():
-                name, _, rid = n.partition("=")
-                places.setdefault(rid or name, Path("sounds") / folder.strip().lstrip("/") / f"{name}.mp3")
+    places = script_places()
     out, script, items = [], None, []
     for line in (TABLES / "scripts/stories.script").read_text().splitlines() + ["script"]:
         m = re.match(r"(\d+)(?:-(\d+))?\s+(.*)", line.strip())
