@@ -33,6 +33,7 @@
 #include <vector>
 
 #include "CourseProcess.hpp"
+#include "Medians.hpp"
 #include "VirtualScreen.hpp"
 
 using namespace window_bench;
@@ -291,11 +292,7 @@ void runPage(benchmark::State& state, const std::string& executable, const Page&
         state.SetIterationTime(f["frame_ms"] / 1000);
         for (const auto& [k, x] : f) runs[k].push_back(x);
     }
-    for (auto& [k, xs] : runs) {
-        std::sort(xs.begin(), xs.end());
-        size_t n = xs.size();
-        state.counters[k] = n % 2 ? xs[n / 2] : (xs[n / 2 - 1] + xs[n / 2]) / 2;
-    }
+    reportMedians(state, runs);
 }
 
 }  // namespace

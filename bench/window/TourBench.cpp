@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "CourseProcess.hpp"
+#include "Medians.hpp"
 #include "TourPlan.hpp"
 #include "VirtualScreen.hpp"
 
@@ -171,11 +172,7 @@ void tourRun(benchmark::State& state, const std::string& executable) {
         runs["rss_growth_pct"].push_back((after / home - 1) * 100);
         runs["missed_pages"].push_back(missed);
     }
-    for (auto& [k, xs] : runs) {
-        std::sort(xs.begin(), xs.end());
-        size_t n = xs.size();
-        state.counters[k] = n % 2 ? xs[n / 2] : (xs[n / 2 - 1] + xs[n / 2]) / 2;
-    }
+    reportMedians(state, runs);
     state.counters["tour_pages"] = static_cast<double>(tour().size());
 }
 
