@@ -25,6 +25,7 @@
 
 #include "app/CourseStart.hpp"
 #include "course/CourseDriver.hpp"
+#include "course/Mirror.hpp"
 #include "orvo/vellix/utils/NavigationManager.hpp"
 #include "platform/core/Log.hpp"
 
@@ -35,22 +36,10 @@ namespace {
 namespace fs = std::filesystem;
 using json = nlohmann::json;
 using course_test::CourseDriver;
+using course_test::mirror;
 using orvo::vellix::utils::NavigationManager;
 
 const char* const kMovie = "externalSWF/{Fuzz}/root.json";
-
-// Hard links where the file system allows, copies elsewhere: the course refuses links that lead out.
-void mirror(const fs::path& from, const fs::path& to) {
-    std::error_code error;
-    if (fs::is_directory(from)) {
-        fs::create_directories(to);
-        for (const auto& entry : fs::directory_iterator(from))
-            mirror(entry.path(), to / entry.path().filename());
-        return;
-    }
-    fs::create_hard_link(from, to, error);
-    if (error) fs::copy_file(from, to, fs::copy_options::overwrite_existing);
-}
 
 // An installation of its own beside the built one: its library, home movie and assets, and the input.
 struct Course {

@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <string>
 
+#include "course/Mirror.hpp"
+
 namespace course_test {
 
 // An installation folder made of the built course (its library, pictures, videos, sounds and home movie,
@@ -10,9 +12,5 @@ namespace course_test {
 // "tap.mp3" and "knock.mp3"; without the intro, its video folder is empty. Made afresh on each call; returns
 // its path.
 std::string fixtureInstallation(bool withIntro = true);
-
-// A file or folder of the built course placed into a made installation: the course refuses symbolic links
-// that lead out of its folder, so files are hard links (copies where the file system has none).
-void mirror(const std::filesystem::path& from, const std::filesystem::path& to);
 
 }  // namespace course_test
