@@ -6,6 +6,10 @@
 //                                executable in its installation folder, when set)
 //   window_tour --soak MINUTES   tours again and again for that long, resident memory printed every minute,
 //                                then the curve's start, end and slope; it stops by itself
+//
+// WINDOW_TOUR_HOOK, when set, is a shell command run with "home PID" at the home menu and "after PID" once
+// the tour's figures are taken, before the course is closed: a heap profiler attached at home and the
+// course killed after the tour shows what the tour left behind.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -52,6 +56,13 @@ double statusMb(pid_t pid, const std::string& field) {
     while (std::getline(in, line))
         if (line.rfind(field + ":", 0) == 0) return std::atof(line.c_str() + field.size() + 1) / 1024.0;
     return 0;
+}
+
+void runHook(const char* moment, pid_t pid) {
+    const char* hook = std::getenv("WINDOW_TOUR_HOOK");
+    if (!hook || !*hook) return;
+    std::string command = std::string(hook) + " " + moment + " " + std::to_string(pid);
+    if (std::system(command.c_str()) != 0) std::fprintf(stderr, "window_tour: %s failed\n", command.c_str());
 }
 
 // With WINDOW_TOUR_SMAPS set, the mappings that hold the most resident memory, largest first.
@@ -152,6 +163,7 @@ void tourRun(benchmark::State& state, const std::string& executable) {
         double home = s.process().residentMb();
         runs["rss_home_anon_mb"].push_back(statusMb(s.process().pid(), "RssAnon"));
         runs["rss_home_file_mb"].push_back(statusMb(s.process().pid(), "RssFile"));
+        runHook("home", s.process().pid());
         int missed = 0;
         double t0 = nowMs();
         for (const TourStop& stop : tour()) {
@@ -167,6 +179,7 @@ void tourRun(benchmark::State& state, const std::string& executable) {
         runs["rss_after_file_mb"].push_back(statusMb(s.process().pid(), "RssFile"));
         runs["rss_after_shmem_mb"].push_back(statusMb(s.process().pid(), "RssShmem"));
         printLargestMappings(s.process().pid());
+        runHook("after", s.process().pid());
         runs["rss_home_mb"].push_back(home);
         runs["rss_after_tour_mb"].push_back(after);
         runs["rss_growth_pct"].push_back((after / home - 1) * 100);

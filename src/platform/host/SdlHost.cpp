@@ -25,6 +25,7 @@
 #include "platform/input/InputRouter.hpp"
 #include "platform/media/AudioOutput.hpp"
 #include "platform/media/MediaServices.hpp"
+#include "platform/render/PictureCache.hpp"
 #include "platform/render/Renderer.hpp"
 
 namespace platform {
@@ -351,15 +352,15 @@ void SdlHost::Impl::present() {
     needPresent = false;
 }
 
-// What a left page freed lies scattered in the heap between what the next page holds; the allocator gives
-// such pages back only when asked. Asked now and then, when the loop has time to spare before its next frame.
+// A left page's pictures and kept drawings go when the loop next has time to spare; and what they freed lies
+// scattered in the heap between what the next page holds, which the allocator gives back only when asked.
 void SdlHost::Impl::giveBackFreePages(double now, double spareMs) {
-#ifdef __GLIBC__
-    if (spareMs < 10 || now - trimmedAt < 5000) return;
+    if (spareMs < 10 || now - trimmedAt < 1000) return;
     trimmedAt = now;
+    renderer->dropGone();
+    PictureCache::trim();
+#ifdef __GLIBC__
     malloc_trim(0);
-#else
-    (void)now, (void)spareMs;
 #endif
 }
 

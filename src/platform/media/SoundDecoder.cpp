@@ -32,15 +32,27 @@ private:
     }
 
     void openInput() {
-        int rc = openLocalInput(_input, _path, containerOf(_path));
+        Container container = containerOf(_path);
+        int rc = openLocalInput(_input, _path, container);
         if (rc < 0) throw failure(errorText(rc));
-        rc = avformat_find_stream_info(_input.get(), nullptr);
-        if (rc < 0) throw failure(errorText(rc));
+        // An mp3 or wav names its one codec in its header, and the decoder's frames carry the rate and the
+        // channels the resampler follows; only an mp4 needs its streams probed. Probing decodes the start
+        // twice and brings in much of the codec library besides.
+        if (container == Container::Mp4) {
+            rc = avformat_find_stream_info(_input.get(), nullptr);
+            if (rc < 0) throw failure(errorText(rc));
+        }
     }
 
     void openCodec() {
         const AVCodec* codec = nullptr;
-        _index = av_find_best_stream(_input.get(), AVMEDIA_TYPE_AUDIO, -1, -1, &codec, 0);
+        _index = -1;
+        for (unsigned i = 0; i < _input->nb_streams && _index < 0; ++i) {
+            const AVCodecParameters* par = _input->streams[i]->codecpar;
+            if (par->codec_type != AVMEDIA_TYPE_AUDIO) continue;
+            codec = avcodec_find_decoder(par->codec_id);
+            if (codec) _index = static_cast<int>(i);
+        }
         if (_index < 0 || !codec) throw failure("it holds no audio stream");
         for (unsigned i = 0; i < _input->nb_streams; ++i)
             if (static_cast<int>(i) != _index) _input->streams[i]->discard = AVDISCARD_ALL;
@@ -53,7 +65,10 @@ private:
             rc = avcodec_open2(_codec.get(), codec, nullptr);
         }
         if (rc < 0) throw failure(errorText(rc));
-        double seconds = _input->duration > 0 ? static_cast<double>(_input->duration) / AV_TIME_BASE : 0;
+        double seconds = stream->duration > 0 && stream->time_base.den > 0
+                             ? static_cast<double>(stream->duration) * av_q2d(stream->time_base)
+                         : _input->duration > 0 ? static_cast<double>(_input->duration) / AV_TIME_BASE
+                                                : 0;
         if (seconds > 0 && seconds <= SoundDecoder::MAX_SECONDS)
             _out.reserve(static_cast<size_t>((seconds + 0.5) * AudioOutput::SAMPLE_RATE) *
                          AudioOutput::CHANNELS);
@@ -75,6 +90,9 @@ private:
         avcodec_send_packet(_codec.get(), nullptr);
         receiveFrames();
         flushResampler();
+        // Grown without knowing the length, the samples may hold far more room than they fill, for as long
+        // as the sound is kept.
+        if (_out.capacity() > _out.size() + _out.size() / 8) _out.shrink_to_fit();
     }
 
     void receiveFrames() {

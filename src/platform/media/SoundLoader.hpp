@@ -28,7 +28,7 @@ public:
     using Done = std::function<void(std::shared_ptr<const Sound>)>;
     using Failed = std::function<void(const std::string& message)>;
 
-    static constexpr size_t DEFAULT_CACHE_BYTES = size_t{4} << 20;
+    static constexpr size_t DEFAULT_CACHE_BYTES = size_t{512} << 10;
 
     SoundLoader(Scheduler& scheduler, bool useWorker);
     ~SoundLoader();  // waits for the decode in progress; answers not yet posted are dropped

@@ -1,5 +1,6 @@
 #include "platform/render/PictureCache.hpp"
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <list>
@@ -39,8 +40,27 @@ struct State {
         byPath.erase(it->path);
         entries.erase(it);
     }
+    // Only the cache holds it: what keeping it costs.
+    static bool idle(const Entry& e) { return e.picture.use_count() == 1; }
+    size_t idleBytes() const {
+        size_t n = 0;
+        for (const Entry& e : entries) n += idle(e) ? e.bytes : 0;
+        return n;
+    }
     void fit() {
-        while (bytes > limit && !entries.empty()) drop(std::prev(entries.end()));
+        size_t excess = idleBytes();
+        if (excess <= limit) return;
+        excess -= limit;
+        // Oldest first; an erased entry leaves `it` on the one after it, still valid.
+        for (auto it = entries.end(); excess > 0 && it != entries.begin();) {
+            auto here = std::prev(it);
+            if (idle(*here)) {
+                excess -= std::min(excess, here->bytes);
+                drop(here);
+            } else {
+                it = here;
+            }
+        }
     }
 };
 
@@ -102,6 +122,18 @@ void PictureCache::setLimitBytes(size_t limit) {
     std::lock_guard lock(s.mutex);
     s.limit = limit;
     s.fit();
+}
+
+void PictureCache::trim() {
+    State& s = state();
+    std::lock_guard lock(s.mutex);
+    s.fit();
+}
+
+size_t PictureCache::idleBytes() {
+    State& s = state();
+    std::lock_guard lock(s.mutex);
+    return s.idleBytes();
 }
 
 size_t PictureCache::bytes() {

@@ -174,6 +174,15 @@ void Renderer::invalidateAll() {
     _impl->painter.clear();
 }
 
+void Renderer::dropGone() {
+    _impl->painter.dropGone();
+    TextEngine::instance().prune();
+}
+
+size_t Renderer::keptMoverPixels() const {
+    return _impl->painter.keptMoverPixels();
+}
+
 Rect Renderer::render(const Stage& stage) {
     Impl& s = *_impl;
     // Read before the walk: a change made meanwhile (a decoding thread's pixels) is found next time.

@@ -40,6 +40,10 @@ public:
     const std::vector<Rect>& changedRects() const;
     // Forgets every cache and redraws everything on the next render.
     void invalidateAll();
+    // Gives back what was kept for objects no longer on the stage (a page that was left); hosts call it
+    // while idle, since kept surfaces are otherwise aged only by frames drawn.
+    void dropGone();
+    size_t keptMoverPixels() const;  // pixels of the movers' kept pictures, for tests
 
     int width() const;
     int height() const;

@@ -148,6 +148,13 @@ struct ShrunkPictures {
         });
         usesAtLastPrune = uses;
     }
+    void dropGone() {
+        std::erase_if(kept, [this](const auto& kv) {
+            if (!kv.second.image.expired()) return false;
+            pixels -= kv.second.pixels;
+            return true;
+        });
+    }
     void makeRoom(size_t need) {
         while (pixels + need > kShrunkBudget && !kept.empty()) {
             auto oldest = std::min_element(kept.begin(), kept.end(), [](const auto& x, const auto& y) {
@@ -635,6 +642,19 @@ void TreePainter::prune() {
         } else {
             ++it;
         }
+    }
+}
+
+void TreePainter::dropGone() {
+    shrunkPictures().dropGone();
+    std::erase_if(_groups, [](const auto& kv) { return kv.second.owner.expired(); });
+    for (auto it = _movers.begin(); it != _movers.end();) {
+        MoverEntry& e = it->second;
+        if (e.surface && e.owner.expired()) dropPicture(e);
+        if (!e.surface && e.seenAt + 1 < _paints)
+            it = _movers.erase(it);
+        else
+            ++it;
     }
 }
 

@@ -34,11 +34,14 @@ public:
     void paint(cairo_t* cr, const DisplayObject& node, const Matrix& m, const Options& options);
     // Drops kept surfaces of objects that are gone or were not shown for a while.
     void prune();
+    // Drops only those of objects that are gone: what still shows keeps its surfaces however long it rests.
+    void dropGone();
     void clear() {
         _groups.clear();
         _movers.clear();
         _moverPixels = 0;
     }
+    size_t keptMoverPixels() const { return _moverPixels; }
     // The device rectangles drawn from a mover's kept picture since the last call.
     std::vector<Rect> takeCopied() { return std::move(_copied); }
     // Kept pictures of movers drawn so far by every painter, for tests and benchmarks.

@@ -74,6 +74,34 @@ TEST_F(MoverCacheTest, AnObjectThatOnlyMovesIsCopiedAndLooksAsIfDrawnAfresh) {
     EXPECT_EQ(Renderer::moverPicturesDrawn(), before + 1);
 }
 
+// A page that is left is followed by no frame at all when nothing else moves: its kept pictures must go
+// without one, and only its own.
+TEST_F(MoverCacheTest, WhatIsKeptForAnObjectThatIsGoneIsGivenBackWithoutAnotherFrame) {
+    auto other = std::make_shared<Container>();
+    other->addChild(circle(0, 0, 30, 0x33AA33));
+    other->setX(700);
+    other->setY(500);
+    stage().addChild(other);
+    for (int i = 0; i < 3; ++i) {
+        other->setX(other->x() + 4);
+        moveBy(3, 2);
+    }
+    size_t both = renderer().keptMoverPixels();
+    ASSERT_GT(both, 0u);
+    renderer().dropGone();
+    EXPECT_EQ(renderer().keptMoverPixels(), both);  // both still shown
+    stage().removeChild(mover);
+    mover.reset();
+    renderer().dropGone();
+    size_t left = renderer().keptMoverPixels();
+    EXPECT_GT(left, 0u);
+    EXPECT_LT(left, both);
+    stage().removeChild(other);
+    other.reset();
+    renderer().dropGone();
+    EXPECT_EQ(renderer().keptMoverPixels(), 0u);
+}
+
 TEST_F(MoverCacheTest, AtRestAfterMovingByFractionsTheFrameIsAFreshDrawing) {
     for (int i = 0; i < 6; ++i) moveBy(2.37, -1.61);
     EXPECT_GT(differenceFromFresh(), 0);  // stood up to half a pixel off while it moved

@@ -58,7 +58,8 @@ TEST_F(PictureCacheTest, TheSizeStaysWithinTheLimitDroppingWhatWasUsedLongestAgo
     for (int i = 0; i < 4; ++i) paths.push_back(write("p" + std::to_string(i) + ".png", 32, 0xFF000000u + i));
     for (int i = 0; i < 3; ++i) PictureCache::shared(paths[i]);
     PictureCache::shared(paths[0]);  // now the most recent: p1 is the oldest
-    PictureCache::shared(paths[3]);
+    PictureCache::shared(paths[3]);  // held by its caller while it was kept, let go since
+    PictureCache::trim();
     EXPECT_EQ(PictureCache::bytes(), 3 * kPicture);
     size_t decodes = PictureCache::decodes();
     PictureCache::shared(paths[0]);
@@ -70,9 +71,37 @@ TEST_F(PictureCacheTest, TheSizeStaysWithinTheLimitDroppingWhatWasUsedLongestAgo
     // A picture bigger than the whole limit is handed out but not kept.
     std::string big = write("big.png", 64, 0xFF00FF00);
     EXPECT_EQ(PictureCache::shared(big)->width(), 64);
-    EXPECT_LE(PictureCache::bytes(), 3 * kPicture);
+    PictureCache::trim();
+    EXPECT_EQ(PictureCache::bytes(), 3 * kPicture);
     PictureCache::setLimitBytes(kPicture);
     EXPECT_LE(PictureCache::bytes(), kPicture);
+}
+
+TEST_F(PictureCacheTest, PicturesStillShownDoNotCountAndStayWhenOthersGo) {
+    constexpr size_t kPicture = 32 * 32 * 4;
+    PictureCache::setLimitBytes(kPicture);
+    std::vector<std::shared_ptr<const BitmapData>> shown;
+    std::vector<std::string> paths;
+    for (int i = 0; i < 4; ++i) paths.push_back(write("s" + std::to_string(i) + ".png", 32, 0xFF000000u + i));
+    for (int i = 0; i < 3; ++i) shown.push_back(PictureCache::shared(paths[i]));
+    EXPECT_EQ(PictureCache::bytes(), 3 * kPicture);  // all shown: nothing is kept for nobody
+    EXPECT_EQ(PictureCache::idleBytes(), 0u);
+    size_t decodes = PictureCache::decodes();
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(PictureCache::shared(paths[i]), shown[i]);
+    EXPECT_EQ(PictureCache::decodes(), decodes);
+    // The page is left: only the most recent of its pictures fits, and only once it is trimmed.
+    shown.clear();
+    EXPECT_EQ(PictureCache::idleBytes(), 3 * kPicture);
+    PictureCache::trim();
+    EXPECT_EQ(PictureCache::bytes(), kPicture);
+    PictureCache::shared(paths[2]);
+    EXPECT_EQ(PictureCache::decodes(), decodes);
+    PictureCache::shared(paths[0]);
+    EXPECT_EQ(PictureCache::decodes(), decodes + 1);
+    // A copy is drawn into by its holder, so the kept picture it came from counts as let go.
+    auto mine = PictureCache::copy(paths[3]);
+    PictureCache::trim();
+    EXPECT_LE(PictureCache::idleBytes(), kPicture);
 }
 
 TEST_F(PictureCacheTest, AChangedFileIsReadAgainAndABrokenOneKeepsNothing) {
