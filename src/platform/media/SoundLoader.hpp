@@ -22,7 +22,8 @@ class Scheduler;
 // scheduler, so it arrives on a later turn, never inside load(). With a worker, decoding runs off the main
 // thread; without one (the default on the virtual clock) load() decodes at once and only the answer waits,
 // which keeps the order of turns deterministic. Decoded sounds are cached by path, modification time and
-// size, so a file reloaded at every pass (background music) is decoded once.
+// size: a sound still held (by a playing channel or a page) is found again without a decode, however long;
+// of the others, only the most recently used short ones are kept, within a small bound.
 class SoundLoader {
 public:
     using Done = std::function<void(std::shared_ptr<const Sound>)>;

@@ -27,7 +27,7 @@ public:
     static void trim();
     static size_t bytes();      // the pixels kept now, shown or not
     static size_t idleBytes();  // of those, the pixels kept for nobody else
-    static size_t decodes();                  // files decoded so far, for tests and benchmarks
+    static size_t decodes();    // files decoded so far, for tests and benchmarks
     static void clear();
 };
 
